@@ -1,0 +1,29 @@
+#pragma once
+// The code module: the procedures the windows call. They take no arguments and
+// return nothing; they read the controls, call the logic of the plain folders,
+// read and write the data files, and fill and show the windows. Their shared
+// variables are the module state (common/state.h).
+
+#include <functional>
+
+// Runs `шаги` under the common error handler of the guarded procedures: a failure
+// builds Сообщение_об_ошибке, shows it once and ends the procedure.
+void под_защитой(const std::function<void()>& шаги);
+
+void Показ_меню();
+
+void Показ_ввода_данных();
+void Проверка_ввода();
+void Расчет_сеанса();
+void Учет_сеанса();
+void Выход_из_итога();
+
+void Загрузка_тарифов();
+void Сохранение_тарифов();
+void Сохранение_тарифов_будни();
+
+void Показ_ввода_кредита();
+void Сохранение_кредита();
+void Очистка_базы();
+
+void Вывод_отчета();

@@ -1,0 +1,47 @@
+#include "app/start.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <QStyleFactory>
+
+#include "windows/forms.h"
+#include "windows/windows.h"
+
+// The resources live in a static library; they are registered by hand.
+static void зарегистрировать_ресурсы() { Q_INIT_RESOURCE(vremiks); }
+
+namespace приложение {
+
+void подготовить() {
+    static bool готово = false;
+    if (готово) return;
+    готово = true;
+    зарегистрировать_ресурсы();
+
+    // The program decides itself when it ends: once no window is left after an event.
+    QApplication::setQuitOnLastWindowClosed(false);
+    QApplication::setApplicationName(QStringLiteral("Vremiks"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Vremiks"));
+    // Window and button colours of the design are palette colours; Fusion honours them
+    // on every platform.
+    if (QStyle* стиль = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(стиль);
+    QApplication::setWindowIcon(окна::значок());
+
+    формы::зарегистрировать(окна::Титул, окна::создать_Титул);
+    формы::зарегистрировать(окна::Меню, окна::создать_Меню);
+    формы::зарегистрировать(окна::Ввод_данных, окна::создать_Ввод_данных);
+    формы::зарегистрировать(окна::Итог, окна::создать_Итог);
+    формы::зарегистрировать(окна::Тарифы, окна::создать_Тарифы);
+    формы::зарегистрировать(окна::Ввод_кредита, окна::создать_Ввод_кредита);
+    формы::зарегистрировать(окна::Вопрос_удаление, окна::создать_Вопрос_удаление);
+    формы::зарегистрировать(окна::Отчет11, окна::создать_Отчет11);
+    формы::зарегистрировать(окна::Справка, окна::создать_Справка);
+    формы::зарегистрировать(окна::Права, окна::создать_Права);
+}
+
+void запустить() {
+    подготовить();
+    формы::показать(окна::Титул);
+}
+
+}  // namespace приложение

@@ -1,0 +1,181 @@
+#include "common/numbers.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "common/failure.h"
+
+namespace числа {
+
+namespace {
+
+// Above this magnitude a double no longer rounds to a finite single.
+constexpr double граница_single = 0x1.ffffffp127;
+
+// Positional notation covers magnitudes from 1e-5 up to below 1e15.
+constexpr int наименьший_порядок = -5;
+constexpr int наибольший_порядок = 14;
+
+std::string текст_десятичного(const Десятичное& д) {
+    std::string с = д.отрицательное ? "-0." : "0.";
+    с += д.цифры;
+    с += 'e';
+    с += std::to_string(д.порядок + 1);
+    return с;
+}
+
+template <typename Т>
+Т прочитать(const Десятичное& д) {
+    const std::string с = текст_десятичного(д);
+    errno = 0;
+    Т значение;
+    if constexpr (sizeof(Т) == sizeof(float)) {
+        значение = std::strtof(с.c_str(), nullptr);
+    } else {
+        значение = std::strtod(с.c_str(), nullptr);
+    }
+    if (std::isinf(значение)) throw Сбой(сбой::Переполнение);
+    return значение;
+}
+
+void убрать_нули(Десятичное& д) {
+    while (д.цифры.size() > 1 && д.цифры.back() == '0') д.цифры.pop_back();
+    if (д.цифры == "0") д = Десятичное{};
+}
+
+// Adds one unit in the last kept digit (the magnitude grows).
+void прибавить_единицу(Десятичное& д) {
+    int i = static_cast<int>(д.цифры.size()) - 1;
+    while (i >= 0 && д.цифры[i] == '9') {
+        д.цифры[i] = '0';
+        --i;
+    }
+    if (i >= 0) {
+        ++д.цифры[i];
+    } else {
+        д.цифры.insert(д.цифры.begin(), '1');
+        ++д.порядок;
+    }
+}
+
+enum class Как { Округлить, Вниз };
+
+// Keeps the digits down to the hundredths.
+Десятичное до_сотых(Десятичное д, Как как) {
+    const int оставить = д.порядок + 3;  // digits before the point, plus two
+    if (оставить >= static_cast<int>(д.цифры.size())) return д;
+    bool вверх = false;
+    if (как == Как::Округлить) {
+        // Halves away from zero: the first dropped digit decides.
+        вверх = оставить >= 0 && д.цифры[оставить] >= '5';
+    } else {
+        // Toward minus infinity: only a negative value with dropped digits moves.
+        вверх = д.отрицательное;
+    }
+    if (оставить <= 0) {
+        // Nothing is left above the hundredths.
+        if (!вверх) return Десятичное{};
+        return Десятичное{д.отрицательное, "1", -2};
+    }
+    д.цифры.resize(оставить);
+    if (вверх) прибавить_единицу(д);
+    убрать_нули(д);
+    return д;
+}
+
+}  // namespace
+
+QLocale локаль() {
+    QLocale л;
+    л.setNumberOptions(QLocale::OmitGroupSeparator | QLocale::RejectGroupSeparator);
+    return л;
+}
+
+Десятичное разложить(double значение, int значащих) {
+    if (значение == 0 || !std::isfinite(значение)) return Десятичное{};
+    char буфер[64];
+    std::snprintf(буфер, sizeof буфер, "%.*e", значащих - 1, значение);
+    Десятичное д;
+    const char* п = буфер;
+    if (*п == '-') {
+        д.отрицательное = true;
+        ++п;
+    }
+    д.цифры.clear();
+    for (; *п != 'e'; ++п) {
+        if (*п != '.') д.цифры += *п;
+    }
+    д.порядок = std::atoi(п + 1);
+    убрать_нули(д);
+    return д;
+}
+
+std::string без_знака(const Десятичное& д, const std::string& разделитель) {
+    const std::string& ц = д.цифры;
+    const int n = static_cast<int>(ц.size());
+    std::string с;
+    if (д.порядок < наименьший_порядок || д.порядок > наибольший_порядок) {
+        с += ц[0];
+        if (n > 1) с += разделитель + ц.substr(1);
+        char порядок[16];
+        std::snprintf(порядок, sizeof порядок, "E%+03d", д.порядок);
+        return с + порядок;
+    }
+    if (д.порядок < 0) {
+        return "0" + разделитель + std::string(-д.порядок - 1, '0') + ц;
+    }
+    const int целых = д.порядок + 1;
+    if (n <= целых) return ц + std::string(целых - n, '0');
+    return ц.substr(0, целых) + разделитель + ц.substr(целых);
+}
+
+namespace {
+
+QString показать(double значение, int значащих) {
+    if (std::isnan(значение)) return QStringLiteral("NaN");
+    if (std::isinf(значение)) {
+        return значение < 0 ? QStringLiteral("-Infinity") : QStringLiteral("Infinity");
+    }
+    const Десятичное д = разложить(значение, значащих);
+    const std::string разделитель = локаль().decimalPoint().toStdString();
+    QString с = QString::fromStdString(без_знака(д, разделитель));
+    return д.отрицательное ? QStringLiteral("-") + с : с;
+}
+
+}  // namespace
+
+QString текст(float значение) { return показать(static_cast<double>(значение), 7); }
+QString текст(double значение) { return показать(значение, 15); }
+
+float в_single(const QString& текст) {
+    const QString число = текст.trimmed();
+    if (число.isEmpty()) throw Сбой(сбой::Несоответствие_типа);
+    bool удалось = false;
+    const double значение = локаль().toDouble(число, &удалось);
+    if (!удалось) {
+        if (std::isinf(значение)) throw Сбой(сбой::Переполнение);
+        throw Сбой(сбой::Несоответствие_типа);
+    }
+    if (!std::isfinite(значение)) throw Сбой(сбой::Несоответствие_типа);
+    if (std::fabs(значение) >= граница_single) throw Сбой(сбой::Переполнение);
+    return static_cast<float>(значение);
+}
+
+float округлить2(float значение) {
+    if (!std::isfinite(значение)) return значение;
+    return прочитать<float>(до_сотых(разложить(значение), Как::Округлить));
+}
+
+double округлить2(double значение) {
+    if (!std::isfinite(значение)) return значение;
+    return прочитать<double>(до_сотых(разложить(значение), Как::Округлить));
+}
+
+float срезать_до_сотых(float значение) {
+    if (!std::isfinite(значение)) return значение;
+    return прочитать<float>(до_сотых(разложить(значение), Как::Вниз));
+}
+
+}  // namespace числа

@@ -1,0 +1,111 @@
+#pragma once
+// The three data files: fixed-length records by number, in the current working
+// directory. A file is opened by one operation and closed before it ends; at most
+// one data file is open at a time. Every failure is a numbered Сбой.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "store/codec.h"
+#include "store/records.h"
+
+namespace хранилище {
+
+inline constexpr const char* имя_денег = "Money.dat";
+inline constexpr const char* имя_сеансов = "Result.dat";
+inline constexpr const char* имя_тарифов = "Tariff.dat";
+
+// One data file opened for reading and writing (a missing file is created
+// empty). Closing syncs what was written to the disk. The destructor closes a
+// file left open by a failure without reporting anything further.
+class Файл_записей {
+public:
+    Файл_записей(const char* имя, int длина_записи);
+    ~Файл_записей();
+    Файл_записей(const Файл_записей&) = delete;
+    Файл_записей& operator=(const Файл_записей&) = delete;
+
+    int длина_записи() const { return длина_; }
+
+    // Slot n (n >= 1) into `слот` (of the record length); missing bytes read as zero.
+    void читать(int n, std::span<std::uint8_t> слот);
+    // `сколько` slots from slot n on, in one read, into `байты` (resized to fit).
+    void читать_подряд(int n, int сколько, std::vector<std::uint8_t>& байты);
+    // The whole slot n; the slot just past the end extends the file.
+    void писать(int n, std::span<const std::uint8_t> слот);
+    // Syncs what was written and closes; a failure of either is reported.
+    void закрыть();
+
+private:
+    std::int64_t смещение(int n) const;
+
+    int fd_ = -1;
+    int длина_;
+    bool записано_ = false;
+};
+
+template <typename Запись>
+struct Формат;
+
+template <>
+struct Формат<Тип_деньги> {
+    static constexpr const char* имя = имя_денег;
+    static constexpr int длина = длина_деньги;
+    static Тип_деньги из(std::span<const std::uint8_t> с) { return раскодировать_деньги(с); }
+};
+template <>
+struct Формат<Тип_сеанс> {
+    static constexpr const char* имя = имя_сеансов;
+    static constexpr int длина = длина_сеанс;
+    static Тип_сеанс из(std::span<const std::uint8_t> с) { return раскодировать_сеанс(с); }
+};
+template <>
+struct Формат<Тип_тариф> {
+    static constexpr const char* имя = имя_тарифов;
+    static constexpr int длина = длина_тариф;
+    static Тип_тариф из(std::span<const std::uint8_t> с) { return раскодировать_тариф(с); }
+};
+
+// A data file of one record type: Файл<Тип_деньги> is Money.dat, and so on.
+template <typename Запись>
+class Файл {
+public:
+    Файл() : файл_(Формат<Запись>::имя, Формат<Запись>::длина) {}
+
+    Запись читать(int n) {
+        std::array<std::uint8_t, Формат<Запись>::длина> слот{};
+        файл_.читать(n, слот);
+        return Формат<Запись>::из(слот);
+    }
+
+    // Records n to n + сколько - 1 in one read.
+    std::vector<Запись> читать_подряд(int n, int сколько) {
+        std::vector<std::uint8_t> байты;
+        файл_.читать_подряд(n, сколько, байты);
+        std::vector<Запись> записи;
+        записи.reserve(static_cast<std::size_t>(сколько));
+        for (int i = 0; i < сколько; ++i) {
+            записи.push_back(Формат<Запись>::из(std::span<const std::uint8_t>(
+                байты.data() + static_cast<std::size_t>(i) * Формат<Запись>::длина,
+                Формат<Запись>::длина)));
+        }
+        return записи;
+    }
+
+    void писать(int n, const Запись& запись) {
+        const auto слот = закодировать(запись);
+        файл_.писать(n, слот);
+    }
+
+    void закрыть() { файл_.закрыть(); }
+
+private:
+    Файл_записей файл_;
+};
+
+using Файл_денег = Файл<Тип_деньги>;
+using Файл_сеансов = Файл<Тип_сеанс>;
+using Файл_тарифов = Файл<Тип_тариф>;
+
+}  // namespace хранилище

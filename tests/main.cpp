@@ -1,0 +1,18 @@
+// One QApplication for the whole test run, on the offscreen platform so that no
+// display is needed, with the Russian number format pinned unless a test pins another.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLocale>
+
+#include "app/start.h"
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    ::testing::InitGoogleTest(&argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QApplication приложение(argc, argv);
+    приложение::подготовить();
+    return RUN_ALL_TESTS();
+}

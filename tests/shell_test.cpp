@@ -1,0 +1,83 @@
+// The window flow of the shell: title, menu, the end of the program.
+
+#include "support.h"
+
+namespace {
+
+using тест::GUI;
+
+TEST_F(GUI, старт_показывает_только_титул_а_главное_меню_сменяет_его) {
+    запустить();
+    EXPECT_EQ(видимые(), QStringList{"Титул"});
+    EXPECT_EQ(окно("Титул")->windowTitle(), "Vremiks");
+
+    нажать("Титул", "Меню");
+    EXPECT_EQ(видимые(), QStringList{"Меню"});
+    EXPECT_FALSE(закончена());
+    // Starting opens no data file.
+    EXPECT_FALSE(тест::файл_есть("Money.dat"));
+    EXPECT_FALSE(тест::файл_есть("Result.dat"));
+    EXPECT_FALSE(тест::файл_есть("Tariff.dat"));
+}
+
+TEST_F(GUI, меню_держит_семь_кнопок_в_порядке_справки) {
+    в_меню();
+    QWidget* меню = окно("Меню");
+    ASSERT_NE(меню, nullptr);
+    EXPECT_EQ(меню->windowTitle(), "Меню");
+    const QStringList имена = {"Удаление1", "Тарифы1", "Кредит", "Старт",
+                               "Отчет3", "Вызов_справки", "Выход1"};
+    const QStringList надписи = {"Очистка базы данных", "Часовые тарифы", "Стоимость карты",
+                                 "Ввод времени работы", "Отчет", "Справка", "Выход"};
+    int прежний_верх = -1;
+    for (int i = 0; i < имена.size(); ++i) {
+        auto* к = меню->findChild<QAbstractButton*>(имена[i]);
+        ASSERT_NE(к, nullptr) << имена[i].toStdString();
+        EXPECT_EQ(к->text(), надписи[i]);
+        EXPECT_GT(к->y(), прежний_верх);
+        прежний_верх = к->y();
+    }
+}
+
+TEST_F(GUI, выход_заканчивает_программу_сразу) {
+    в_меню();
+    нажать("Меню", "Выход1");
+    EXPECT_TRUE(закончена());
+    EXPECT_TRUE(видимые().isEmpty());
+}
+
+TEST_F(GUI, закрытие_последнего_окна_рамкой_заканчивает_программу) {
+    struct Случай {
+        const char* что;
+        bool до_меню;
+    };
+    for (const Случай с : {Случай{"титул", false}, Случай{"меню", true}}) {
+        SCOPED_TRACE(с.что);
+        формы::сбросить_окончание();
+        if (с.до_меню) {
+            в_меню();
+            окно("Меню")->close();
+        } else {
+            запустить();
+            окно("Титул")->close();
+        }
+        тест::обработать_события();
+        EXPECT_TRUE(закончена());
+        EXPECT_TRUE(видимые().isEmpty());
+    }
+}
+
+TEST_F(GUI, окно_по_имени_одно_и_после_выгрузки_создаётся_заново) {
+    в_меню();
+    QWidget* первое = формы::показать("Меню");
+    EXPECT_EQ(формы::показать("Меню"), первое);
+    EXPECT_EQ(видимые(), QStringList{"Меню"});
+    формы::выгрузить("Меню");
+    EXPECT_EQ(окно("Меню"), nullptr);
+    формы::показать("Меню");
+    тест::обработать_события();
+    EXPECT_NE(окно("Меню"), nullptr);
+    EXPECT_FALSE(закончена());
+}
+
+}  // namespace

@@ -1,0 +1,111 @@
+#include "support.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPlainTextEdit>
+
+#include "app/start.h"
+
+namespace тест {
+
+void обработать_события() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+Байты байты_файла(const QString& имя) {
+    QFile ф(имя);
+    if (!ф.open(QIODevice::ReadOnly)) return {};
+    const QByteArray б = ф.readAll();
+    return Байты(б.begin(), б.end());
+}
+
+bool файл_есть(const QString& имя) { return QFileInfo::exists(имя); }
+
+void записать_файл(const QString& имя, const Байты& байты) {
+    QFile ф(имя);
+    ASSERT_TRUE(ф.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ф.write(reinterpret_cast<const char*>(байты.data()), static_cast<qint64>(байты.size()));
+}
+
+void GUI::SetUp() {
+    ASSERT_TRUE(папка_.isValid());
+    прежняя_ = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(папка_.path()));
+    сбросить_модуль();
+    формы::сбросить_окончание();
+    формы::при_окончании([](int) {});
+    формы::установить_ответчик([this](const QString& т) { сообщения << т; });
+}
+
+void GUI::TearDown() {
+    формы::при_окончании([](int) {});
+    формы::закончить_программу(0);
+    обработать_события();
+    формы::сбросить_окончание();
+    формы::установить_ответчик({});
+    QDir::setCurrent(прежняя_);
+}
+
+void GUI::запустить() {
+    приложение::запустить();
+    обработать_события();
+}
+
+void GUI::в_меню() {
+    запустить();
+    нажать(QStringLiteral("Титул"), QStringLiteral("Меню"));
+}
+
+QWidget* GUI::окно(const QString& имя) const { return формы::найти(имя); }
+
+QStringList GUI::видимые() const {
+    QStringList имена;
+    for (const QString& имя : формы::открытые()) {
+        if (QWidget* w = формы::найти(имя); w && w->isVisible()) имена << имя;
+    }
+    имена.sort();
+    return имена;
+}
+
+void GUI::нажать(const QString& окно_, const QString& кнопка) {
+    QWidget* о = окно(окно_);
+    ASSERT_NE(о, nullptr) << "нет окна " << окно_.toStdString();
+    auto* к = о->findChild<QAbstractButton*>(кнопка);
+    ASSERT_NE(к, nullptr) << "нет кнопки " << кнопка.toStdString();
+    QTest::mouseClick(к, Qt::LeftButton);
+    обработать_события();
+}
+
+void GUI::ввести(const QString& окно_, const QString& поле, const QString& т) {
+    QWidget* о = окно(окно_);
+    ASSERT_NE(о, nullptr) << "нет окна " << окно_.toStdString();
+    QLineEdit* строка = о->findChild<QLineEdit*>(поле);
+    if (!строка) {
+        if (auto* список = о->findChild<QComboBox*>(поле)) строка = список->lineEdit();
+    }
+    if (строка) {
+        строка->selectAll();
+        QTest::keyClick(строка, Qt::Key_Delete);
+        QTest::keyClicks(строка, т);
+        return;
+    }
+    auto* текст_ = о->findChild<QPlainTextEdit*>(поле);
+    ASSERT_NE(текст_, nullptr) << "нет поля " << поле.toStdString();
+    текст_->selectAll();
+    QTest::keyClick(текст_, Qt::Key_Delete);
+    QTest::keyClicks(текст_, т);
+}
+
+QString GUI::текст(const QString& окно_, const QString& поле) const {
+    QWidget* о = окно(окно_);
+    if (!о) return {};
+    if (auto* строка = о->findChild<QLineEdit*>(поле)) return строка->text();
+    if (auto* список = о->findChild<QComboBox*>(поле)) return список->currentText();
+    if (auto* т = о->findChild<QPlainTextEdit*>(поле)) return т->toPlainText();
+    return {};
+}
+
+}  // namespace тест

@@ -1,0 +1,74 @@
+#pragma once
+// What GUI tests share: a fresh working directory per test, messages answered
+// without a person, and small helpers to click, type and look at data files.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/state.h"
+#include "windows/forms.h"
+#include "windows/message.h"
+
+namespace тест {
+
+using Байты = std::vector<std::uint8_t>;
+
+// Runs what the event loop would run next: deferred deletions and zero timers.
+void обработать_события();
+
+// The bytes of a file in the working directory (empty when it does not exist).
+Байты байты_файла(const QString& имя);
+bool файл_есть(const QString& имя);
+void записать_файл(const QString& имя, const Байты& байты);
+
+// Pins QLocale's default for the scope, then restores the Russian default of the run.
+class Локаль {
+public:
+    explicit Локаль(const QLocale& л) { QLocale::setDefault(л); }
+    ~Локаль() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+};
+
+// A test that uses the program as a person does. Every test starts in an empty
+// temporary working directory, with a fresh module state and no window open.
+class GUI : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Starts the program as at launch (the title window).
+    void запустить();
+    // Starts and goes on to the main menu.
+    void в_меню();
+
+    // The named window, or nullptr when it is not open.
+    QWidget* окно(const QString& имя) const;
+    // Names of the windows that are open and shown.
+    QStringList видимые() const;
+
+    // Clicks a button of an open window with the mouse (fails the test when missing).
+    void нажать(const QString& окно, const QString& кнопка);
+    // Replaces the text of a box (line edit or editable drop-down) by typing it.
+    void ввести(const QString& окно, const QString& поле, const QString& текст);
+    QString текст(const QString& окно, const QString& поле) const;
+
+    QStringList сообщения;  // every message shown, in order
+    bool закончена() const { return формы::программа_закончена(); }
+
+private:
+    QTemporaryDir папка_;
+    QString прежняя_;
+};
+
+}  // namespace тест

@@ -1,0 +1,302 @@
+#include "windows/forms.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QCoreApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMap>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTimer>
+#include <exception>
+
+#include "common/error_message.h"
+#include "common/failure.h"
+#include "windows/message.h"
+
+namespace формы {
+
+namespace {
+
+struct Запись_окна {
+    std::function<QWidget*()> создать;
+    QPointer<QWidget> экземпляр;
+};
+
+QMap<QString, Запись_окна>& реестр() {
+    static QMap<QString, Запись_окна> р;
+    return р;
+}
+
+bool& закончена() {
+    static bool з = false;
+    return з;
+}
+
+std::function<void(int)>& окончание() {
+    static std::function<void(int)> о;
+    return о;
+}
+
+double точек_на_дюйм(const QWidget* на) {
+    const QScreen* экран = на ? на->screen() : nullptr;
+    if (!экран) экран = QGuiApplication::primaryScreen();
+    return экран ? экран->logicalDotsPerInch() : 96.0;
+}
+
+QRect прямоугольник(const Мм& м, const QWidget* на) {
+    return QRect(пикселей(м.лево, на), пикселей(м.верх, на), пикселей(м.ширина, на),
+                 пикселей(м.высота, на));
+}
+
+void раскрасить(QWidget* w, const Элемент& э) {
+    QPalette п = w->palette();
+    if (э.фон.isValid()) {
+        for (auto роль : {QPalette::Window, QPalette::Button, QPalette::Base}) п.setColor(роль, э.фон);
+        w->setAutoFillBackground(true);
+    }
+    if (э.цвет.isValid()) {
+        for (auto роль : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+            п.setColor(роль, э.цвет);
+        }
+    }
+    w->setPalette(п);
+    if (!э.шрифт.семейство.isEmpty() || э.шрифт.пунктов > 0 || э.шрифт.жирный) {
+        QFont ш = w->font();
+        if (!э.шрифт.семейство.isEmpty()) ш.setFamilies({э.шрифт.семейство});
+        if (э.шрифт.пунктов > 0) ш.setPointSizeF(э.шрифт.пунктов);
+        ш.setBold(э.шрифт.жирный);
+        w->setFont(ш);
+    }
+}
+
+QWidget* создать_элемент(const Элемент& э, QWidget* родитель) {
+    QWidget* w = nullptr;
+    switch (э.вид) {
+        case Вид::Кнопка: w = new QPushButton(э.надпись, родитель); break;
+        case Вид::Надпись: {
+            auto* н = new QLabel(э.надпись, родитель);
+            н->setWordWrap(true);
+            w = н;
+            break;
+        }
+        case Вид::Поле: w = new QLineEdit(э.надпись, родитель); break;
+        case Вид::Текст: {
+            auto* т = new QPlainTextEdit(родитель);
+            т->setPlainText(э.надпись);
+            т->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            т->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            w = т;
+            break;
+        }
+        case Вид::Список: {
+            auto* с = new QComboBox(родитель);
+            с->setEditable(true);
+            с->setInsertPolicy(QComboBox::NoInsert);
+            с->setEditText(э.надпись);
+            w = с;
+            break;
+        }
+        case Вид::Список_столбцов: {
+            auto* с = new QComboBox(родитель);
+            auto* модель = new QStandardItemModel(0, 1, с);
+            auto* вид = new QTableView(с);
+            вид->horizontalHeader()->hide();
+            вид->verticalHeader()->hide();
+            вид->setSelectionBehavior(QAbstractItemView::SelectRows);
+            вид->setShowGrid(false);
+            с->setModel(модель);
+            с->setView(вид);
+            с->setCurrentIndex(-1);
+            w = с;
+            break;
+        }
+        case Вид::Флажок: w = new QCheckBox(э.надпись, родитель); break;
+        case Вид::Вкладки: w = new QTabWidget(родитель); break;
+        case Вид::Страница: w = new QWidget(родитель); break;
+    }
+    w->setObjectName(э.имя);
+    w->setAccessibleName(э.надпись.isEmpty() ? э.имя : QString(э.надпись).replace('\n', ' '));
+    раскрасить(w, э);
+    return w;
+}
+
+void завершить_если_пусто() {
+    if (закончена()) return;
+    for (const auto& запись : реестр()) {
+        if (запись.экземпляр) return;
+    }
+    закончить_программу(0);
+}
+
+// Checked after the current event code has run, so that a handler that closes
+// one window and shows the next does not end the program in between.
+void проверить_позже() {
+    QTimer::singleShot(0, qApp, [] { завершить_если_пусто(); });
+}
+
+// Closing a window by any means (the frame's close box included) unloads it.
+class Наблюдатель_закрытия : public QObject {
+public:
+    Наблюдатель_закрытия(QString имя, QObject* родитель) : QObject(родитель), имя_(std::move(имя)) {}
+
+protected:
+    bool eventFilter(QObject* объект, QEvent* событие) override {
+        if (событие->type() == QEvent::Close) {
+            auto it = реестр().find(имя_);
+            if (it != реестр().end() && it->экземпляр == объект) it->экземпляр.clear();
+            проверить_позже();
+        }
+        return false;
+    }
+
+private:
+    QString имя_;
+};
+
+}  // namespace
+
+int пикселей(double мм, const QWidget* на) { return qRound(мм * точек_на_дюйм(на) / 25.4); }
+
+QWidget* добавить(QWidget* окно, const Элемент& э) {
+    QWidget* родитель = окно;
+    if (!э.внутри.isEmpty()) {
+        if (QWidget* страница = окно->findChild<QWidget*>(э.внутри)) родитель = страница;
+    }
+    if (э.вид == Вид::Страница) {
+        // A page belongs to the tab control built last before it.
+        const auto вкладки = окно->findChildren<QTabWidget*>();
+        QTabWidget* т = вкладки.isEmpty() ? nullptr : вкладки.last();
+        QWidget* w = создать_элемент(э, т);
+        if (т) т->addTab(w, э.надпись);
+        return w;
+    }
+    QWidget* w = создать_элемент(э, родитель);
+    w->setGeometry(прямоугольник(э.место, окно));
+    return w;
+}
+
+QWidget* построить(const Окно& о) {
+    auto* окно = new QWidget(nullptr, Qt::Window);
+    окно->setAttribute(Qt::WA_DeleteOnClose);
+    окно->setObjectName(о.имя);
+    окно->setWindowTitle(о.заголовок);
+    окно->setFixedSize(пикселей(о.ширина), пикселей(о.высота));
+    if (о.фон.isValid()) {
+        QPalette п = окно->palette();
+        п.setColor(QPalette::Window, о.фон);
+        окно->setPalette(п);
+        окно->setAutoFillBackground(true);
+    }
+    for (const Элемент& э : о.элементы) добавить(окно, э);
+    if (!о.кнопка_по_умолчанию.isEmpty()) {
+        if (auto* кнопка = окно->findChild<QPushButton*>(о.кнопка_по_умолчанию)) {
+            кнопка->setDefault(true);
+            кнопка->setAutoDefault(true);
+            for (QLineEdit* поле : окно->findChildren<QLineEdit*>()) {
+                QObject::connect(поле, &QLineEdit::returnPressed, кнопка, [кнопка] {
+                    if (кнопка->isEnabled()) кнопка->click();
+                });
+            }
+        }
+    }
+    return окно;
+}
+
+void зарегистрировать(const QString& имя, std::function<QWidget*()> создать) {
+    реестр()[имя].создать = std::move(создать);
+}
+
+QWidget* найти(const QString& имя) {
+    const auto it = реестр().constFind(имя);
+    return it == реестр().constEnd() ? nullptr : it->экземпляр.data();
+}
+
+QWidget* загрузить(const QString& имя) {
+    auto it = реестр().find(имя);
+    if (it == реестр().end()) throw Сбой(сбой::Внутренняя_ошибка);
+    if (!it->экземпляр) {
+        QWidget* w = it->создать();
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->installEventFilter(new Наблюдатель_закрытия(имя, w));
+        QObject::connect(w, &QObject::destroyed, qApp, [] { проверить_позже(); });
+        it->экземпляр = w;
+    }
+    return it->экземпляр.data();
+}
+
+QWidget* показать(const QString& имя) {
+    QWidget* w = загрузить(имя);
+    w->show();
+    w->raise();
+    w->activateWindow();
+    return w;
+}
+
+void выгрузить(const QString& имя) {
+    QWidget* w = найти(имя);
+    if (!w) return;
+    реестр()[имя].экземпляр.clear();
+    w->close();
+    // close() deletes it later through WA_DeleteOnClose; a hidden window that was
+    // never shown is not closed by close(), so make sure it goes.
+    w->hide();
+    w->deleteLater();
+}
+
+std::vector<QString> открытые() {
+    std::vector<QString> имена;
+    for (auto it = реестр().cbegin(); it != реестр().cend(); ++it) {
+        if (it->экземпляр) имена.push_back(it.key());
+    }
+    return имена;
+}
+
+void выполнить_в_обработчике(const std::function<void()>& обработчик) {
+    try {
+        обработчик();
+        return;
+    } catch (const Сбой& с) {
+        сообщить(сообщение_о_сбое(с));
+    } catch (const std::exception& e) {
+        сообщить(сообщение_о_сбое(Сбой(сбой::Внутренняя_ошибка, QString::fromUtf8(e.what()))));
+    } catch (...) {
+        сообщить(сообщение_о_сбое(Сбой(сбой::Внутренняя_ошибка)));
+    }
+    закончить_программу(1);
+}
+
+void по_щелчку(QWidget* окно, const QString& кнопка, std::function<void()> обработчик) {
+    auto* к = окно->findChild<QAbstractButton*>(кнопка);
+    if (!к) return;
+    QObject::connect(к, &QAbstractButton::clicked, к,
+                     [обработчик = std::move(обработчик)] { выполнить_в_обработчике(обработчик); });
+}
+
+void закончить_программу(int код) {
+    if (закончена()) return;
+    закончена() = true;
+    for (const QString& имя : открытые()) выгрузить(имя);
+    if (окончание()) {
+        окончание()(код);
+    } else {
+        QCoreApplication::exit(код);
+    }
+}
+
+bool программа_закончена() { return закончена(); }
+
+void при_окончании(std::function<void(int)> что_делать) { окончание() = std::move(что_делать); }
+
+void сбросить_окончание() { закончена() = false; }
+
+}  // namespace формы

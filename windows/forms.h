@@ -1,0 +1,103 @@
+#pragma once
+// The forms layer: a window is a table of controls (kind, name, caption, place in
+// millimetres, colours, font), built into Qt widgets at the screen's DPI. It also
+// owns the window lifecycle: single instances by name, created when first needed,
+// destroyed when closed ("unloaded"), never merely hidden; the program ends when
+// the last window is gone.
+
+#include <QColor>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class QAbstractButton;
+
+namespace формы {
+
+enum class Вид {
+    Кнопка,          // QPushButton; "\n" in the caption breaks lines
+    Надпись,         // QLabel
+    Поле,            // single-line QLineEdit
+    Текст,           // multi-line QPlainTextEdit with a vertical scroll bar
+    Список,          // editable QComboBox
+    Список_столбцов, // QComboBox whose drop-down is a table of columns
+    Флажок,          // QCheckBox
+    Вкладки,         // QTabWidget; its pages are the Страница rows that follow
+    Страница,        // a page of the preceding Вкладки, captioned by `надпись`
+};
+
+struct Мм {
+    double лево = 0, верх = 0, ширина = 0, высота = 0;
+};
+
+struct Шрифт {
+    QString семейство;  // empty: the application's font
+    double пунктов = 0; // 0: the application's size
+    bool жирный = false;
+};
+
+struct Элемент {
+    Вид вид;
+    QString имя;
+    QString надпись;  // caption, initial text, or page caption
+    Мм место;         // within the window, or within the page it belongs to
+    QColor фон = {};  // invalid: the style's own
+    QColor цвет = {}; // text colour; invalid: the style's own
+    Шрифт шрифт = {};
+    QString внутри = {};  // the page (a Страница's name) holding the control; empty: the window
+};
+
+struct Окно {
+    QString имя;
+    QString заголовок;
+    double ширина = 0, высота = 0;  // client area, mm
+    QColor фон = {};
+    std::vector<Элемент> элементы;
+    QString кнопка_по_умолчанию = {};  // Enter in any box presses it
+};
+
+// Millimetres to pixels at the DPI of the screen the widget is on (or the primary one).
+int пикселей(double мм, const QWidget* на = nullptr);
+
+// Builds the window of the table, hidden, with WA_DeleteOnClose set.
+QWidget* построить(const Окно& окно);
+// Builds one more control into an already built window.
+QWidget* добавить(QWidget* окно, const Элемент& элемент);
+
+// The windows of the program register their makers by name once at start.
+void зарегистрировать(const QString& имя, std::function<QWidget*()> создать);
+// The open instance, or a new hidden one made from the design ("load").
+QWidget* загрузить(const QString& имя);
+// The open instance, or nullptr.
+QWidget* найти(const QString& имя);
+// Loads when needed, shows, raises; never a second copy.
+QWidget* показать(const QString& имя);
+// Closes and destroys the window if it is open ("unload").
+void выгрузить(const QString& имя);
+// Names of the windows open now (loaded, shown or not).
+std::vector<QString> открытые();
+
+// A named control of a window; nullptr when either is missing.
+template <typename T>
+T* элемент(const QString& окно, const QString& имя) {
+    QWidget* о = найти(окно);
+    return о ? о->findChild<T*>(имя) : nullptr;
+}
+
+// Connects a button's click to `обработчик`. A failure that reaches the handler
+// unguarded shows its number and description and ends the program: no exception
+// leaves the handler for Qt's event loop.
+void по_щелчку(QWidget* окно, const QString& кнопка, std::function<void()> обработчик);
+// The same guard around any other piece of event code.
+void выполнить_в_обработчике(const std::function<void()>& обработчик);
+
+// Ends the program at once: every window closed, the event loop left.
+void закончить_программу(int код = 0);
+bool программа_закончена();
+// Tests replace what ending means (the default leaves the event loop) and reset the flag.
+void при_окончании(std::function<void(int)> что_делать);
+void сбросить_окончание();
+
+}  // namespace формы

@@ -1,0 +1,36 @@
+#pragma once
+// The program's windows: each unit of this folder holds one window's table of
+// controls and its click handlers, and offers a maker for the forms layer.
+
+#include <QString>
+
+class QWidget;
+
+namespace окна {
+
+inline const QString Титул = QStringLiteral("Титул");
+inline const QString Меню = QStringLiteral("Меню");
+inline const QString Ввод_данных = QStringLiteral("Ввод_данных");
+inline const QString Итог = QStringLiteral("Итог");
+inline const QString Тарифы = QStringLiteral("Тарифы");
+inline const QString Ввод_кредита = QStringLiteral("Ввод_кредита");
+inline const QString Вопрос_удаление = QStringLiteral("Вопрос_удаление");
+inline const QString Отчет11 = QStringLiteral("Отчет11");
+inline const QString Справка = QStringLiteral("Справка");
+inline const QString Права = QStringLiteral("Права");
+
+QWidget* создать_Титул();
+QWidget* создать_Меню();
+QWidget* создать_Ввод_данных();
+QWidget* создать_Итог();
+QWidget* создать_Тарифы();
+QWidget* создать_Ввод_кредита();
+QWidget* создать_Вопрос_удаление();
+QWidget* создать_Отчет11();
+QWidget* создать_Справка();
+QWidget* создать_Права();
+
+// The program's icon, the same on every window.
+const class QIcon& значок();
+
+}  // namespace окна

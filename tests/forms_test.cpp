@@ -1,0 +1,115 @@
+// The forms layer: windows built from tables, and what becomes of a failure that
+// reaches a click handler.
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "app/module1.h"
+#include "common/failure.h"
+#include "support.h"
+
+namespace {
+
+using тест::GUI;
+using формы::Вид;
+
+const QString проба = QStringLiteral("Проба");
+
+// A small window of the table kind, registered once for these tests.
+QWidget* создать_пробу() {
+    static const формы::Окно таблица{
+        проба,
+        QStringLiteral("Проба окна"),
+        50.8,
+        25.4,
+        QColor("#FFFFC0"),
+        {
+            {Вид::Кнопка, "Кнопка1", "Первая\nвторая", {2.54, 2.54, 25.4, 12.7}, QColor("#80FF80")},
+            {Вид::Поле, "Поле1", "17", {30.0, 2.54, 15.0, 8.5}, QColor("#FF0000")},
+            {Вид::Надпись, "Надпись1", "Текст", {2.54, 16.0, 25.4, 5.0}, {}, QColor("#FF0000")},
+        },
+        QStringLiteral("Кнопка1"),
+    };
+    return формы::построить(таблица);
+}
+
+class Формы : public GUI {
+protected:
+    void SetUp() override {
+        GUI::SetUp();
+        формы::зарегистрировать(проба, создать_пробу);
+    }
+    QWidget* показать_пробу(std::function<void()> обработчик) {
+        QWidget* w = формы::показать(проба);
+        формы::по_щелчку(w, "Кнопка1", std::move(обработчик));
+        return w;
+    }
+};
+
+TEST_F(Формы, таблица_задаёт_имена_надписи_цвета_и_места_в_миллиметрах) {
+    QWidget* w = показать_пробу([] {});
+    EXPECT_EQ(w->objectName(), проба);
+    EXPECT_EQ(w->windowTitle(), "Проба окна");
+    // 50.8 mm are two inches: 192 pixels at 96 DPI, whatever DPI the screen has.
+    const double dpi = w->screen()->logicalDotsPerInch();
+    EXPECT_EQ(w->width(), qRound(2 * dpi));
+    EXPECT_EQ(w->height(), qRound(dpi));
+
+    auto* кнопка = w->findChild<QPushButton*>("Кнопка1");
+    ASSERT_NE(кнопка, nullptr);
+    EXPECT_EQ(кнопка->text(), "Первая\nвторая");
+    EXPECT_EQ(кнопка->geometry(), QRect(qRound(dpi / 10), qRound(dpi / 10), qRound(dpi), qRound(dpi / 2)));
+    EXPECT_EQ(кнопка->palette().color(QPalette::Button), QColor("#80FF80"));
+    EXPECT_EQ(w->palette().color(QPalette::Window), QColor("#FFFFC0"));
+    EXPECT_EQ(w->findChild<QLineEdit*>("Поле1")->text(), "17");
+    EXPECT_EQ(w->findChild<QLineEdit*>("Поле1")->palette().color(QPalette::Base), QColor("#FF0000"));
+    EXPECT_EQ(w->findChild<QLabel*>("Надпись1")->palette().color(QPalette::WindowText),
+              QColor("#FF0000"));
+}
+
+TEST_F(Формы, enter_в_поле_нажимает_кнопку_по_умолчанию) {
+    int нажатий = 0;
+    QWidget* w = показать_пробу([&] { ++нажатий; });
+    QTest::keyClick(w->findChild<QLineEdit*>("Поле1"), Qt::Key_Return);
+    EXPECT_EQ(нажатий, 1);
+}
+
+TEST_F(Формы, неперехваченный_сбой_показывает_номер_и_описание_и_заканчивает_программу) {
+    struct Случай {
+        const char* что;
+        std::function<void()> обработчик;
+        QString ожидаемое;
+    };
+    const Случай случаи[] = {
+        {"сбой с номером", [] { throw Сбой(сбой::Путь_не_найден); },
+         "Ошибка выполнения номер 76:\nПуть не найден\n\nПрограмма будет закрыта."},
+        {"чужое исключение", [] { throw std::runtime_error("x"); },
+         "Ошибка выполнения номер 51:\nx\n\nПрограмма будет закрыта."},
+    };
+    for (const Случай& с : случаи) {
+        SCOPED_TRACE(с.что);
+        формы::сбросить_окончание();
+        сообщения.clear();
+        показать_пробу(с.обработчик);
+        нажать(проба, "Кнопка1");
+        EXPECT_EQ(сообщения, QStringList{с.ожидаемое});
+        EXPECT_TRUE(закончена());
+        EXPECT_TRUE(видимые().isEmpty());
+    }
+}
+
+TEST_F(Формы, защищённая_процедура_показывает_общее_сообщение_и_продолжает_работу) {
+    показать_пробу([] { под_защитой([] { throw Сбой(сбой::Несоответствие_типа); }); });
+    нажать(проба, "Кнопка1");
+    const QString ожидаемое = QStringLiteral(
+        "Извините, но произошла непредвиденная ошибка. Попробуем выйти из программы. Но мы "
+        "советуем Вам проверить корректность ввода исходных данных и обратиться к разработчику "
+        "программы.  Произошла ошибка номер 13  Несоответствие типа  Если программа зависнет, "
+        "снимите ее CTRL+ALT+DELETE");
+    EXPECT_EQ(сообщения, QStringList{ожидаемое});
+    EXPECT_EQ(Модуль1().Сообщение_об_ошибке, ожидаемое);
+    EXPECT_FALSE(закончена());
+    EXPECT_EQ(видимые(), QStringList{проба});
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+// Renders every window of the program to PNG, walking through it as a user does:
+// a tariff table, a card value and a few sessions are entered through the real
+// windows in a scratch folder, and each window is captured as it is shown.
+//
+//   vremiks_screenshots OUTPUT_DIR [SUFFIX]
+//
+// Run it with QT_QPA_PLATFORM=offscreen (or under Xvfb) and, for the high-DPI
+// set, QT_SCALE_FACTOR=2.
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <cstdio>
+
+#include "app/start.h"
+#include "windows/forms.h"
+#include "windows/message.h"
+
+namespace {
+
+QString папка_снимков;
+QString суффикс;
+
+void события() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+QWidget* окно(const QString& имя) {
+    QWidget* w = формы::найти(имя);
+    if (!w) {
+        std::fprintf(stderr, "нет окна %s\n", qPrintable(имя));
+        std::exit(1);
+    }
+    return w;
+}
+
+void нажать(const QString& о, const QString& кнопка) {
+    auto* к = окно(о)->findChild<QAbstractButton*>(кнопка);
+    if (!к) {
+        std::fprintf(stderr, "нет кнопки %s в %s\n", qPrintable(кнопка), qPrintable(о));
+        std::exit(1);
+    }
+    к->click();
+    события();
+}
+
+void ввести(const QString& о, const QString& поле, const QString& текст) {
+    QWidget* w = окно(о);
+    if (auto* с = w->findChild<QLineEdit*>(поле)) {
+        с->setText(текст);
+    } else if (auto* к = w->findChild<QComboBox*>(поле)) {
+        к->setEditText(текст);
+    } else {
+        std::fprintf(stderr, "нет поля %s в %s\n", qPrintable(поле), qPrintable(о));
+        std::exit(1);
+    }
+}
+
+void снять(const QString& о, const QString& имя_файла) {
+    события();
+    QWidget* w = окно(о);
+    const QPixmap снимок = w->grab();
+    const QString путь = QDir(папка_снимков).filePath(имя_файла + суффикс + ".png");
+    if (!снимок.save(путь)) {
+        std::fprintf(stderr, "не записан %s\n", qPrintable(путь));
+        std::exit(1);
+    }
+    std::printf("%s\n", qPrintable(путь));
+}
+
+void сеанс(const QString& день, const char* чн, const char* мн, const char* чк, const char* мк) {
+    нажать("Меню", "Старт");
+    ввести("Ввод_данных", "День_недели", день);
+    ввести("Ввод_данных", "час_нач", чн);
+    ввести("Ввод_данных", "мин_нач", мн);
+    ввести("Ввод_данных", "час_кон", чк);
+    ввести("Ввод_данных", "мин_кон", мк);
+    нажать("Ввод_данных", "OK");
+}
+
+void пройти() {
+    приложение::запустить();
+    снять("Титул", "01-title");
+    нажать("Титул", "Меню");
+    снять("Меню", "02-menu");
+
+    // A week of tariffs: the same three intervals on every weekday.
+    нажать("Меню", "Тарифы1");
+    const char* строки[][3] = {{"0", "8", "10"}, {"8", "18", "20"}, {"18", "24", "15"}};
+    for (int k = 0; k < 3; ++k) {
+        ввести("Тарифы", QString("ПонНач%1").arg(k + 1), строки[k][0]);
+        ввести("Тарифы", QString("ПонКон%1").arg(k + 1), строки[k][1]);
+        ввести("Тарифы", QString("ПонТар%1").arg(k + 1), строки[k][2]);
+        ввести("Тарифы", QString("СубНач%1").arg(k + 1), строки[k][0]);
+        ввести("Тарифы", QString("СубКон%1").arg(k + 1), строки[k][1]);
+        ввести("Тарифы", QString("СубТар%1").arg(k + 1), "7,5");
+    }
+    снять("Тарифы", "03-tariffs");
+    окно("Тарифы")->findChild<QCheckBox*>("ТипТарифа")->setChecked(true);
+    нажать("Тарифы", "СохранТарифов");
+
+    нажать("Меню", "Кредит");
+    ввести("Ввод_кредита", "Кредит2", "150");
+    снять("Ввод_кредита", "04-card");
+    нажать("Ввод_кредита", "да");
+
+    нажать("Меню", "Старт");
+    снять("Ввод_данных", "05-entry");
+    нажать("Ввод_данных", "OK");
+    снять("Итог", "06-result");
+    нажать("Итог", "Выход");
+    сеанс("Среда", "7", "30", "18", "20");
+    нажать("Итог", "Выход");
+    сеанс("Суббота", "9", "05", "12", "35");
+    нажать("Итог", "Выход");
+
+    нажать("Меню", "Отчет3");
+    снять("Отчет11", "07-report");
+    нажать("Отчет11", "Возврат");
+
+    нажать("Меню", "Удаление1");
+    снять("Вопрос_удаление", "08-clear-question");
+    нажать("Вопрос_удаление", "нет2");
+
+    нажать("Меню", "Вызов_справки");
+    снять("Справка", "09-help");
+    нажать("Справка", "Выход_справка");
+
+    нажать("Меню", "Старт");
+    нажать("Ввод_данных", "Фигу_вам");
+    снять("Права", "10-credits");
+
+    формы::закончить_программу(0);
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (argc < 2) {
+        std::fprintf(stderr, "vremiks_screenshots OUTPUT_DIR [SUFFIX]\n");
+        return 2;
+    }
+    QApplication приложение(argc, argv);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    папка_снимков = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
+    суффикс = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    QDir().mkpath(папка_снимков);
+    QTemporaryDir данные;
+    QDir::setCurrent(данные.path());
+    формы::установить_ответчик([](const QString& т) {
+        std::fprintf(stderr, "сообщение: %s\n", qPrintable(т));
+    });
+    QTimer::singleShot(0, [] { пройти(); });
+    return QApplication::exec();
+}

@@ -1,5 +1,0 @@
-if(EXISTS "/work/main/fontconfigапка/tests/vremiks_tests[1]_tests.cmake")
-  include("/work/main/fontconfigапка/tests/vremiks_tests[1]_tests.cmake")
-else()
-  add_test(vremiks_tests_NOT_BUILT vremiks_tests_NOT_BUILT)
-endif()

@@ -1,5 +1,60 @@
-#include "app/module1.h"
+// The tariff editor's procedures: fill the editor from Tariff.dat, and save it
+// back in one of the two modes.
 
-void Загрузка_тарифов() { Показ_меню(); }
-void Сохранение_тарифов() {}
-void Сохранение_тарифов_будни() {}
+#include <QLineEdit>
+
+#include "app/module1.h"
+#include "common/failure.h"
+#include "store/files.h"
+#include "tariffs/table.h"
+#include "windows/forms.h"
+#include "windows/windows.h"
+
+namespace {
+
+QLineEdit* поле_тарифа(const QString& имя) {
+    auto* поле = формы::элемент<QLineEdit>(окна::Тарифы, имя);
+    if (!поле) throw Сбой(сбой::Внутренняя_ошибка);
+    return поле;
+}
+
+QString текст_поля(const QString& имя) {
+    return поле_тарифа(имя)->text();
+}
+
+// Every box the mode reads is converted before the first record is written, so a
+// box that does not convert leaves Tariff.dat as it was, not half old and half new.
+void сохранить(тарифы::Режим режим) {
+    под_защитой([режим] {
+        // Opened first, as always: a missing file is created even when a box fails.
+        хранилище::Файл_тарифов файл;
+        const std::vector<Тип_тариф> записи = тарифы::записи_из_полей(режим, текст_поля);
+        for (int r = 1; r <= тарифы::записей; ++r) {
+            файл.писать(r, записи[static_cast<std::size_t>(r - 1)]);
+        }
+        файл.закрыть();
+        формы::выгрузить(окна::Тарифы);
+        Показ_меню();
+    });
+}
+
+}  // namespace
+
+// No handler of its own: a file that cannot be read ends the program through the
+// click guard of the menu command.
+void Загрузка_тарифов() {
+    хранилище::Файл_тарифов файл;
+    const std::vector<Тип_тариф> записи = файл.читать_подряд(1, тарифы::записей);
+    файл.закрыть();
+    формы::загрузить(окна::Тарифы);
+    for (const auto& [имя, текст] : тарифы::тексты_полей(записи)) поле_тарифа(имя)->setText(текст);
+    формы::показать(окна::Тарифы);
+}
+
+void Сохранение_тарифов() {
+    сохранить(тарифы::Режим::По_дням);
+}
+
+void Сохранение_тарифов_будни() {
+    сохранить(тарифы::Режим::Будни);
+}

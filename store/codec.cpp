@@ -175,8 +175,12 @@ std::array<std::uint8_t, длина_сеанс> закодировать(const �
     return {ч.f32(0), ч.f32(4), ч.f32(8)};
 }
 
-Тип_сеанс раскодировать_сеанс(std::span<const std::uint8_t> слот) {
-    слот = слот.first(std::min<std::size_t>(слот.size(), длина_сеанс));
+Тип_сеанс раскодировать_сеанс(std::span<const std::uint8_t> данные) {
+    // The day text is taken as a run of bytes, so a short slot is padded with
+    // zeros first: a partly present slot must not reach past what it was given.
+    std::array<std::uint8_t, длина_сеанс> полный{};
+    std::copy_n(данные.begin(), std::min<std::size_t>(данные.size(), длина_сеанс), полный.begin());
+    const std::span<const std::uint8_t> слот(полный);
     const Читатель ч(слот);
     Тип_сеанс з;
     const std::uint16_t метка = ч.u16(0);

@@ -1,9 +1,9 @@
 #include "common/numbers.h"
 
-#include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
-#include <cstdlib>
+#include <system_error>
 
 #include "common/failure.h"
 
@@ -26,17 +26,21 @@ std::string текст_десятичного(const Десятичное& д) {
     return с;
 }
 
+// The digits go through to_chars and from_chars, never printf or strtod: the
+// application runs under the user's C locale (Qt sets it at start), whose decimal
+// separator would be a comma under Russian settings.
 template <typename Т>
 Т прочитать(const Десятичное& д) {
     const std::string с = текст_десятичного(д);
-    errno = 0;
-    Т значение;
-    if constexpr (sizeof(Т) == sizeof(float)) {
-        значение = std::strtof(с.c_str(), nullptr);
-    } else {
-        значение = std::strtod(с.c_str(), nullptr);
+    Т значение{};
+    const auto [конец, ошибка] = std::from_chars(с.data(), с.data() + с.size(), значение);
+    (void)конец;
+    if (ошибка == std::errc::result_out_of_range) {
+        // Only a value too large for the type gets here; a tiny one reads as zero.
+        if (д.порядок > 0) throw Сбой(сбой::Переполнение);
+        return Т{};
     }
-    if (std::isinf(значение)) throw Сбой(сбой::Переполнение);
+    if (ошибка != std::errc{} || std::isinf(значение)) throw Сбой(сбой::Переполнение);
     return значение;
 }
 
@@ -96,7 +100,10 @@ QLocale локаль() {
 Десятичное разложить(double значение, int значащих) {
     if (значение == 0 || !std::isfinite(значение)) return Десятичное{};
     char буфер[64];
-    std::snprintf(буфер, sizeof буфер, "%.*e", значащих - 1, значение);
+    const auto [конец, ошибка] = std::to_chars(буфер, буфер + sizeof буфер - 1, значение,
+                                               std::chars_format::scientific, значащих - 1);
+    if (ошибка != std::errc{}) return Десятичное{};
+    *конец = '\0';
     Десятичное д;
     const char* п = буфер;
     if (*п == '-') {
@@ -107,7 +114,10 @@ QLocale локаль() {
     for (; *п != 'e'; ++п) {
         if (*п != '.') д.цифры += *п;
     }
-    д.порядок = std::atoi(п + 1);
+    // The exponent carries its sign ("e+01", "e-05"); from_chars takes no '+'.
+    ++п;
+    if (*п == '+') ++п;
+    std::from_chars(п, конец, д.порядок);
     убрать_нули(д);
     return д;
 }

@@ -176,7 +176,8 @@ std::array<std::uint8_t, длина_сеанс> закодировать(const �
 }
 
 Тип_сеанс раскодировать_сеанс(std::span<const std::uint8_t> данные) {
-    // A whole slot, zero-padded: the day text may claim bytes a short slot lacks.
+    // The day text is taken as a run of bytes, so a short slot is padded with
+    // zeros first: a partly present slot must not reach past what it was given.
     std::array<std::uint8_t, длина_сеанс> полный{};
     std::copy_n(данные.begin(), std::min<std::size_t>(данные.size(), длина_сеанс), полный.begin());
     const std::span<const std::uint8_t> слот(полный);

@@ -3,6 +3,7 @@
 // directory. A file is opened by one operation and closed before it ends; at most
 // one data file is open at a time. Every failure is a numbered Сбой.
 
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -84,7 +85,8 @@ public:
         std::vector<std::uint8_t> байты;
         файл_.читать_подряд(n, сколько, байты);
         std::vector<Запись> записи;
-        записи.reserve(static_cast<std::size_t>(сколько));
+        // A count of 0 or less reads nothing (a damaged counter may be negative).
+        записи.reserve(static_cast<std::size_t>(std::max(сколько, 0)));
         for (int i = 0; i < сколько; ++i) {
             записи.push_back(Формат<Запись>::из(std::span<const std::uint8_t>(
                 байты.data() + static_cast<std::size_t>(i) * Формат<Запись>::длина,

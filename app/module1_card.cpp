@@ -1,5 +1,69 @@
-#include "app/module1.h"
+// The card value entry and the clearing of the session log.
 
-void Показ_ввода_кредита() { Показ_меню(); }
-void Сохранение_кредита() {}
-void Очистка_базы() {}
+#include <QLineEdit>
+
+#include "app/module1.h"
+#include "card/card.h"
+#include "common/numbers.h"
+#include "common/state.h"
+#include "store/files.h"
+#include "windows/forms.h"
+#include "windows/windows.h"
+
+namespace {
+
+QLineEdit* поле_стоимости() {
+    формы::загрузить(окна::Ввод_кредита);
+    return формы::элемент<QLineEdit>(окна::Ввод_кредита, QStringLiteral("Кредит2"));
+}
+
+}  // namespace
+
+void Показ_ввода_кредита() {
+    хранилище::Файл_денег файл;
+    const Тип_деньги запись = файл.читать(1);
+    файл.закрыть();
+
+    Модуль1().Деньги = запись;
+    Модуль1().Номер_сеанса = запись.Число_сеансов;
+    Модуль1().Остаток_денег = запись.Остаток;
+
+    // The box shows what is left on the card now, not the value entered last time.
+    QLineEdit* поле = поле_стоимости();
+    поле->setText(числа::текст(запись.Остаток));
+    // Entering a value replaces the balance, so the shown one is ready to be typed over.
+    поле->selectAll();
+    формы::показать(окна::Ввод_кредита);
+}
+
+void Сохранение_кредита() {
+    под_защитой([] {
+        // Opened before the text is read, as every save does: a missing file is
+        // created even when the value is refused.
+        хранилище::Файл_денег файл;
+        const QLineEdit* поле =
+            формы::элемент<QLineEdit>(окна::Ввод_кредита, QStringLiteral("Кредит2"));
+        // An unreadable value stops here, before anything is written.
+        const float стоимость = числа::в_single(поле ? поле->text() : QString());
+        const Тип_деньги запись = карта::с_новой_стоимостью(стоимость, Модуль1().Номер_сеанса);
+        файл.писать(1, запись);
+        файл.закрыть();
+
+        // Only a value that reached the disk becomes the balance this run knows.
+        Модуль1().Деньги = запись;
+        Модуль1().Остаток_денег = стоимость;
+
+        формы::выгрузить(окна::Ввод_кредита);
+        Показ_меню();
+    });
+}
+
+void Очистка_базы() {
+    хранилище::Файл_денег файл;
+    const Тип_деньги запись = карта::очищенная(файл.читать(1));
+    файл.писать(1, запись);
+    файл.закрыть();
+
+    Модуль1().Деньги = запись;
+    Модуль1().Номер_сеанса = 0;
+}

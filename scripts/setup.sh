@@ -10,7 +10,7 @@ PACKAGES=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fontconfig locales
 )
 
 MISSING=()

@@ -10,6 +10,8 @@
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Where the build put a C library locale with a decimal comma.
+    qputenv("LOCPATH", VREMIKS_TEST_LOCALES);
     ::testing::InitGoogleTest(&argc, argv);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication приложение(argc, argv);

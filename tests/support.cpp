@@ -30,6 +30,18 @@ void записать_файл(const QString& имя, const Байты& байт
     ф.write(reinterpret_cast<const char*>(байты.data()), static_cast<qint64>(байты.size()));
 }
 
+// Types text key by key. QTest::keyClicks only knows Latin-1 characters; a
+// Cyrillic letter is sent as a key event that carries its text.
+void напечатать(QWidget* w, const QString& т) {
+    for (const QChar с : т) {
+        if (с.unicode() < 0x80) {
+            QTest::keyClick(w, с.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(с), Qt::NoModifier);
+        }
+    }
+}
+
 void GUI::SetUp() {
     ASSERT_TRUE(папка_.isValid());
     прежняя_ = QDir::currentPath();
@@ -89,14 +101,14 @@ void GUI::ввести(const QString& окно_, const QString& поле, const 
     if (строка) {
         строка->selectAll();
         QTest::keyClick(строка, Qt::Key_Delete);
-        QTest::keyClicks(строка, т);
+        напечатать(строка, т);
         return;
     }
     auto* текст_ = о->findChild<QPlainTextEdit*>(поле);
     ASSERT_NE(текст_, nullptr) << "нет поля " << поле.toStdString();
     текст_->selectAll();
     QTest::keyClick(текст_, Qt::Key_Delete);
-    QTest::keyClicks(текст_, т);
+    напечатать(текст_, т);
 }
 
 QString GUI::текст(const QString& окно_, const QString& поле) const {

@@ -33,6 +33,9 @@ void обработать_события();
 bool файл_есть(const QString& имя);
 void записать_файл(const QString& имя, const Байты& байты);
 
+// Types `текст` into the widget key by key, Cyrillic letters included.
+void напечатать(QWidget* w, const QString& текст);
+
 // Pins QLocale's default for the scope, then restores the Russian default of the run.
 class Локаль {
 public:

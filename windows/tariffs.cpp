@@ -2,6 +2,8 @@
 // seven pages, one per day, each a grid of ten rows of start, end and rate.
 
 #include <QCheckBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QLineEdit>
 
 #include "app/module1.h"
@@ -133,8 +135,22 @@ void СохранТарифов_Click() {
 
 }  // namespace
 
+// The seven day names side by side in 12 cm: a slightly smaller font and narrower
+// tabs, so that every page's tab stays in sight without scroll arrows.
+void уместить_вкладки(QWidget* окно) {
+    auto* вкладки = окно->findChild<QTabWidget*>(QStringLiteral("MultiPage1"));
+    if (!вкладки) return;
+    QTabBar* полоса = вкладки->tabBar();
+    QFont шрифт = полоса->font();
+    шрифт.setPointSizeF(шрифт.pointSizeF() * 0.9);
+    полоса->setFont(шрифт);
+    полоса->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
+    вкладки->setUsesScrollButtons(полоса->sizeHint().width() > вкладки->width());
+}
+
 QWidget* создать_Тарифы() {
     QWidget* окно = формы::построить(таблица());
+    уместить_вкладки(окно);
     упорядочить_переходы(окно);
     формы::по_щелчку(окно, QStringLiteral("Продолжение"), Продолжение_Click);
     формы::по_щелчку(окно, QStringLiteral("СохранТарифов"), СохранТарифов_Click);

@@ -35,18 +35,6 @@ inline Байты байты_денег(float остаток, std::int16_t чи�
     return в_байты(хранилище::закодировать(Тип_деньги{остаток, число}));
 }
 
-// Types `текст` into a box key by key. QTest::keyClicks only knows Latin-1 keys,
-// so the letters of a day name go as key events carrying their text.
-inline void напечатать(QWidget* куда, const QString& текст) {
-    for (const QChar с : текст) {
-        if (с.unicode() < 0x80) {
-            QTest::keyClick(куда, с.toLatin1());
-        } else {
-            QTest::sendKeyEvent(QTest::Click, куда, Qt::Key_unknown, QString(с), Qt::NoModifier);
-        }
-    }
-}
-
 struct Сеанс_ввод {
     QString день = QStringLiteral("Понедельник");
     QString час_нач = QStringLiteral("17"), мин_нач = QStringLiteral("00");

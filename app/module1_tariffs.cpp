@@ -1,6 +1,7 @@
 // The tariff editor's procedures: fill the editor from Tariff.dat, and save it
 // back in one of the two modes.
 
+#include <QHash>
 #include <QLineEdit>
 
 #include "app/module1.h"
@@ -12,15 +13,28 @@
 
 namespace {
 
-QLineEdit* поле_тарифа(const QString& имя) {
-    auto* поле = формы::элемент<QLineEdit>(окна::Тарифы, имя);
-    if (!поле) throw Сбой(сбой::Внутренняя_ошибка);
-    return поле;
-}
+// The editor's boxes by name, gathered in one walk over the window: asking the
+// window for each of its 210 boxes in turn walks it 210 times.
+class Поля_тарифов {
+public:
+    Поля_тарифов() {
+        QWidget* окно = формы::найти(окна::Тарифы);
+        if (!окно) throw Сбой(сбой::Внутренняя_ошибка);
+        const auto поля = окно->findChildren<QLineEdit*>();
+        по_имени_.reserve(поля.size());
+        for (QLineEdit* поле : поля) {
+            if (!по_имени_.contains(поле->objectName())) по_имени_.insert(поле->objectName(), поле);
+        }
+    }
+    QLineEdit* operator[](const QString& имя) const {
+        QLineEdit* поле = по_имени_.value(имя);
+        if (!поле) throw Сбой(сбой::Внутренняя_ошибка);
+        return поле;
+    }
 
-QString текст_поля(const QString& имя) {
-    return поле_тарифа(имя)->text();
-}
+private:
+    QHash<QString, QLineEdit*> по_имени_;
+};
 
 // Every box the mode reads is converted before the first record is written, so a
 // box that does not convert leaves Tariff.dat as it was, not half old and half new.
@@ -28,7 +42,9 @@ void сохранить(тарифы::Режим режим) {
     под_защитой([режим] {
         // Opened first, as always: a missing file is created even when a box fails.
         хранилище::Файл_тарифов файл;
-        const std::vector<Тип_тариф> записи = тарифы::записи_из_полей(режим, текст_поля);
+        const Поля_тарифов поля;
+        const std::vector<Тип_тариф> записи = тарифы::записи_из_полей(
+            режим, [&поля](const QString& имя) { return поля[имя]->text(); });
         for (int r = 1; r <= тарифы::записей; ++r) {
             файл.писать(r, записи[static_cast<std::size_t>(r - 1)]);
         }
@@ -47,7 +63,8 @@ void Загрузка_тарифов() {
     const std::vector<Тип_тариф> записи = файл.читать_подряд(1, тарифы::записей);
     файл.закрыть();
     формы::загрузить(окна::Тарифы);
-    for (const auto& [имя, текст] : тарифы::тексты_полей(записи)) поле_тарифа(имя)->setText(текст);
+    const Поля_тарифов поля;
+    for (const auto& [имя, текст] : тарифы::тексты_полей(записи)) поля[имя]->setText(текст);
     формы::показать(окна::Тарифы);
 }
 

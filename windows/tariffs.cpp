@@ -2,6 +2,7 @@
 // seven pages, one per day, each a grid of ten rows of start, end and rate.
 
 #include <QCheckBox>
+#include <QHash>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QLineEdit>
@@ -102,15 +103,21 @@ const формы::Окно& таблица() {
 
 // Tab goes through the entry boxes row by row: start, end, rate, then the next
 // row. The row-number boxes are only there to be read, so Tab passes them by.
+// The boxes are gathered by name in one walk: looking each one up walks the
+// whole window every time, which made opening the editor slow.
 void упорядочить_переходы(QWidget* окно) {
+    QHash<QString, QLineEdit*> поля;
+    for (QLineEdit* п : окно->findChildren<QLineEdit*>()) {
+        if (!поля.contains(п->objectName())) поля.insert(п->objectName(), п);
+    }
     for (int день = 1; день <= тарифы::дней; ++день) {
         QWidget* прежнее = nullptr;
         for (int ряд = 1; ряд <= тарифы::рядов; ++ряд) {
-            if (auto* номер = окно->findChild<QLineEdit*>(имя_поля_номера(день, ряд))) {
+            if (auto* номер = поля.value(имя_поля_номера(день, ряд))) {
                 номер->setFocusPolicy(Qt::ClickFocus);
             }
             for (Столбец столбец : {Столбец::Нач, Столбец::Кон, Столбец::Тар}) {
-                auto* поле = окно->findChild<QLineEdit*>(тарифы::имя_поля(день, столбец, ряд));
+                auto* поле = поля.value(тарифы::имя_поля(день, столбец, ряд));
                 if (прежнее && поле) QWidget::setTabOrder(прежнее, поле);
                 if (поле) прежнее = поле;
             }

@@ -35,15 +35,23 @@ public:
     void читать_подряд(int n, int сколько, std::vector<std::uint8_t>& байты);
     // The whole slot n; the slot just past the end extends the file.
     void писать(int n, std::span<const std::uint8_t> слот);
+    // Whole slots from slot n on, in one write. A write that fails part way (a
+    // disk that fills up in the middle) is undone before the failure is
+    // reported: the slots get their old bytes back and the file its old length,
+    // so no half-written record is left behind.
+    void писать_подряд(int n, std::span<const std::uint8_t> слоты);
     // Syncs what was written and closes; a failure of either is reported.
     void закрыть();
 
 private:
     std::int64_t смещение(int n) const;
+    void вернуть_прежнее(std::int64_t начало, std::size_t записано,
+                         const std::vector<std::uint8_t>& прежние, std::int64_t прежний_размер);
 
     int fd_ = -1;
     int длина_;
     bool записано_ = false;
+    bool создан_ = false;  // this opening created the file
 };
 
 template <typename Запись>
@@ -98,6 +106,18 @@ public:
     void писать(int n, const Запись& запись) {
         const auto слот = закодировать(запись);
         файл_.писать(n, слот);
+    }
+
+    // Records n, n + 1, … in one write that either lands whole or leaves the
+    // file as it was.
+    void писать_подряд(int n, const std::vector<Запись>& записи) {
+        std::vector<std::uint8_t> байты;
+        байты.reserve(записи.size() * Формат<Запись>::длина);
+        for (const Запись& з : записи) {
+            const auto слот = закодировать(з);
+            байты.insert(байты.end(), слот.begin(), слот.end());
+        }
+        файл_.писать_подряд(n, байты);
     }
 
     void закрыть() { файл_.закрыть(); }

@@ -45,9 +45,9 @@ void сохранить(тарифы::Режим режим) {
         const Поля_тарифов поля;
         const std::vector<Тип_тариф> записи = тарифы::записи_из_полей(
             режим, [&поля](const QString& имя) { return поля[имя]->text(); });
-        for (int r = 1; r <= тарифы::записей; ++r) {
-            файл.писать(r, записи[static_cast<std::size_t>(r - 1)]);
-        }
+        // Records 1 to 70 in one write: a disk that fills up half way leaves the
+        // old table, not a week of new days followed by old ones.
+        файл.писать_подряд(1, записи);
         файл.закрыть();
         формы::выгрузить(окна::Тарифы);
         Показ_меню();

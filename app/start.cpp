@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIcon>
 #include <QStyleFactory>
+#include <csignal>
 
 #include "windows/forms.h"
 #include "windows/windows.h"
@@ -17,6 +18,10 @@ void подготовить() {
     if (готово) return;
     готово = true;
     зарегистрировать_ресурсы();
+    // A file size limit reached while writing a data file fails that write, which
+    // the program reports like a full disk, instead of killing the program in
+    // the middle of recording a session.
+    std::signal(SIGXFSZ, SIG_IGN);
 
     // The program decides itself when it ends: once no window is left after an event.
     QApplication::setQuitOnLastWindowClosed(false);

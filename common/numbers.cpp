@@ -1,6 +1,7 @@
 #include "common/numbers.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -95,8 +96,11 @@ QLocale локаль() {
 
 Десятичное разложить(double значение, int значащих) {
     if (значение == 0 || !std::isfinite(значение)) return Десятичное{};
+    // The same digits as printf's "%.*e" (correctly rounded), several times faster.
     char буфер[64];
-    std::snprintf(буфер, sizeof буфер, "%.*e", значащих - 1, значение);
+    *std::to_chars(буфер, буфер + sizeof буфер - 1, значение, std::chars_format::scientific,
+                   значащих - 1)
+         .ptr = '\0';
     Десятичное д;
     const char* п = буфер;
     if (*п == '-') {

@@ -1,8 +1,12 @@
 #include "report/report.h"
 
+#include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "common/numbers.h"
 
@@ -17,7 +21,7 @@ constexpr double граница_single = 0x1.ffffffp127;
 // infinity instead of being left to the conversion.
 float до_single(double значение) {
     if (std::isfinite(значение) && std::fabs(значение) >= граница_single) {
-        return std::copysign(INFINITY, static_cast<float>(значение));
+        return static_cast<float>(std::copysign(HUGE_VAL, значение));
     }
     return static_cast<float>(значение);
 }
@@ -35,56 +39,97 @@ int мера(const std::string& цифры) {
     return 1 + static_cast<int>(цифры.size()) - (ноль_впереди ? 1 : 0);
 }
 
+// Writes the lines straight into the report's one buffer, which it grows only
+// when a line might not fit into what is left.
 class Построитель {
 public:
-    explicit Построитель(QString& текст)
-        : текст_(текст), разделитель_(числа::локаль().decimalPoint()) {}
+    Построитель(QString& текст, qsizetype место)
+        : текст_(текст), разделитель_(числа::локаль().decimalPoint()) {
+        текст_.resize(место);
+        п_ = текст_.data();
+    }
+
+    // Cuts the buffer down to what was written.
+    void закончить() { текст_.truncate(п_ - текст_.constData()); }
 
     void строка(int номер, const Тип_сеанс& с) {
+        // A shown number takes at most 14 characters and the separator, its blanks
+        // at most 12; the rest of the line besides the day name stays below 64.
+        обеспечить(64 + с.День.size() + 10 * (26 + разделитель_.size()));
         пробелы(ширина_номера, число_номера(номер));
-        текст_.append(с.День);
+        написать(с.День);
         пробелы(ширина_дня, static_cast<int>(с.День.size()));
         пробелы(ширина_часа, число(с.Начало_час));
-        текст_.append(QStringView(разделитель_времени));
+        написать(QStringView(разделитель_времени));
         пробелы(ширина_минуты, число(с.Начало_мин));
         пробелы(ширина_часа, число(с.Конец_час));
-        текст_.append(QStringView(разделитель_времени));
+        написать(QStringView(разделитель_времени));
         пробелы(ширина_минуты, число(с.Конец_мин));
         пробелы(ширина_времени, число(с.Часов));
         пробелы(ширина_тарифа, число(с.Тариф_ср));
         пробелы(ширина_расхода, число(с.Потрачено));
         число(с.Остаток);
-        текст_.append(QChar(конец_строки));
+        *п_++ = QChar(конец_строки);
     }
 
 private:
+    void обеспечить(qsizetype нужно) {
+        const qsizetype написано = п_ - текст_.constData();
+        if (текст_.size() - написано >= нужно) return;
+        текст_.resize(std::max(текст_.size() * 3 / 2, написано + нужно));
+        п_ = текст_.data() + написано;
+    }
+
+    void написать(QStringView т) {
+        std::copy(т.begin(), т.end(), п_);
+        п_ += т.size();
+    }
+
     void пробелы(int ширина, int мера) {
-        for (int i = мера; i < ширина; ++i) текст_.append(QLatin1Char(' '));
+        for (int i = мера; i < ширина; ++i) *п_++ = QLatin1Char(' ');
     }
 
     int число_номера(int номер) {
         char цифры[16];
-        const auto длина =
-            static_cast<qsizetype>(std::to_chars(цифры, цифры + sizeof цифры, номер).ptr - цифры);
-        текст_.append(QLatin1StringView(цифры, длина));
-        return 1 + static_cast<int>(длина);
+        const char* конец = std::to_chars(цифры, цифры + sizeof цифры, номер).ptr;
+        for (const char* з = цифры; з != конец; ++з) *п_++ = QLatin1Char(*з);
+        return 1 + static_cast<int>(конец - цифры);
     }
 
-    // A single: both forms from the same seven digits. Appends the shown form and
+    // Hours, minutes and rates come back line after line; their digits are worked
+    // out once and remembered by the bits of the single.
+    static constexpr int разрядов_памяти = 10;
+    struct Разложенное {
+        std::uint32_t биты = 0;
+        bool есть = false;
+        bool отрицательное = false;
+        std::string цифры;
+    };
+    const Разложенное& разложенное(float значение) {
+        const auto биты = std::bit_cast<std::uint32_t>(значение);
+        Разложенное& р = память_[(биты * 2654435761u) >> (32 - разрядов_памяти)];
+        if (!р.есть || р.биты != биты) {
+            const числа::Десятичное д = числа::разложить(значение);
+            р = {биты, true, д.отрицательное, числа::без_знака(д, ".")};
+        }
+        return р;
+    }
+
+    // A single: both forms from the same seven digits. Writes the shown form and
     // returns the length of the measured one.
     int число(float значение) {
         if (!std::isfinite(значение)) {
-            текст_.append(числа::текст(значение));
+            написать(числа::текст(значение));
             return мера_особого(значение);
         }
-        const числа::Десятичное д = числа::разложить(значение);
-        const std::string цифры = числа::без_знака(д, ".");
-        if (д.отрицательное) текст_.append(QLatin1Char('-'));
+        const Разложенное& р = разложенное(значение);
+        const std::string& цифры = р.цифры;
+        if (р.отрицательное) *п_++ = QLatin1Char('-');
         for (const char з : цифры) {
             if (з == '.') {
-                текст_.append(разделитель_);
+                написать(разделитель_);
             } else {
-                текст_.append(QLatin1Char(з));
+                *п_++ = QLatin1Char(з);
             }
         }
         return мера(цифры);
@@ -100,6 +145,8 @@ private:
 
     QString& текст_;
     const QString разделитель_;
+    QChar* п_ = nullptr;
+    std::vector<Разложенное> память_ = std::vector<Разложенное>(1u << разрядов_памяти);
 };
 
 }  // namespace
@@ -107,14 +154,14 @@ private:
 QString текст_отчета(int число_сеансов, std::span<const Тип_сеанс> сеансы) {
     QString текст;
     if (число_сеансов <= 0) return текст;
-    // A line of usual values takes 81 characters and its end.
-    текст.reserve(static_cast<qsizetype>(число_сеансов) * 96);
+    // A line of usual values takes 81 characters and its end; room for a few more.
+    Построитель п(текст, static_cast<qsizetype>(число_сеансов) * 96);
     static const Тип_сеанс пустой{};
-    Построитель п(текст);
     for (long long n = 1; n <= число_сеансов; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
         п.строка(static_cast<int>(n), i < сеансы.size() ? сеансы[i] : пустой);
     }
+    п.закончить();
     return текст;
 }
 

@@ -99,6 +99,7 @@ QLocale локаль() {
 
 Десятичное разложить(double значение, int значащих) {
     if (значение == 0 || !std::isfinite(значение)) return Десятичное{};
+    // The same digits as printf's "%.*e" (correctly rounded), several times faster.
     char буфер[64];
     const auto [конец, ошибка] = std::to_chars(буфер, буфер + sizeof буфер - 1, значение,
                                                std::chars_format::scientific, значащих - 1);

@@ -1,13 +1,163 @@
-// The window Отчет11: not laid out yet.
+// The window Отчет11: the title band with "Назад", a row of column captions and
+// the report text in a fixed-pitch font below them.
 
+#include <QFontMetrics>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QPlainTextEdit>
+
+#include "app/module1.h"
+#include "report/report.h"
 #include "windows/forms.h"
 #include "windows/windows.h"
 
 namespace окна {
 
+namespace {
+
+using формы::Вид;
+
+constexpr double ширина_окна = 200;
+constexpr double высота_окна = 140;
+constexpr double верх_подписей = 10;
+constexpr double высота_подписей = 14;
+constexpr double лево_вывода = 1;
+constexpr double пунктов_вывода = 10;
+
+const QString имя_вывода = QStringLiteral("ВыводОтчета");
+
+// The column captions, left to right, one over each column of the text.
+struct Подпись {
+    const char* имя;
+    const char* надпись;
+};
+constexpr std::array<Подпись, отчет::столбцов> подписи = {{
+    {"Label1", "Номер сеанса"},
+    {"Label8", "День недели"},
+    {"Label7", "Начало сеанса"},
+    {"Label6", "Окончание сеанса"},
+    {"Label5", "Время сеанса"},
+    {"Label4", "Часовой тариф, руб/час"},
+    {"Label3", "Израсходованные деньги за сеанс, руб"},
+    {"Label2", "Остаток денег, руб"},
+}};
+
+const формы::Окно& таблица() {
+    static const формы::Окно о = [] {
+        формы::Окно т{Отчет11, QStringLiteral("Отчет"), ширина_окна, высота_окна, QColor(), {}};
+        т.элементы.push_back({Вид::Надпись,
+                              QStringLiteral("Label9"),
+                              QStringLiteral("ОТЧЕТ ОБ ИСПОЛЬЗОВАНИИ INTERNET-КАРТЫ"),
+                              {0, 0, ширина_окна, верх_подписей},
+                              QColor("#C0FFC0"),
+                              QColor("#FF0000"),
+                              {{}, 12, true}});
+        т.элементы.push_back({Вид::Кнопка,
+                              QStringLiteral("Возврат"),
+                              QStringLiteral("Назад"),
+                              {ширина_окна - 26, 1.5, 24, 7}});
+        // Places for a Courier New character 0.6 em wide; the window moves the
+        // captions onto the columns of the font it really gets.
+        constexpr double знак_мм = 0.6 * пунктов_вывода * 25.4 / 72;
+        const auto столбцы = отчет::столбцы();
+        for (int i = 0; i < отчет::столбцов; ++i) {
+            const double лево = лево_вывода + 1.6 + столбцы[i].начало * знак_мм;
+            const double ширина = столбцы[i].ширина > 0 ? столбцы[i].ширина * знак_мм
+                                                         : ширина_окна - лево_вывода - лево;
+            т.элементы.push_back({Вид::Надпись,
+                                  QString::fromUtf8(подписи[i].имя),
+                                  QString::fromUtf8(подписи[i].надпись),
+                                  {лево, верх_подписей, ширина, высота_подписей},
+                                  QColor("#C0FFFF"),
+                                  QColor("#000000"),
+                                  {QStringLiteral("Arial"), 9, false}});
+        }
+        т.элементы.push_back({Вид::Текст,
+                              имя_вывода,
+                              {},
+                              {лево_вывода, верх_подписей + высота_подписей,
+                               ширина_окна - 2 * лево_вывода,
+                               высота_окна - верх_подписей - высота_подписей - 1},
+                              QColor("#FFC0C0"),
+                              QColor("#000000"),
+                              {QStringLiteral("Courier New"), пунктов_вывода, true}});
+        return т;
+    }();
+    return о;
+}
+
+// Lines keep their columns only unbroken and in a fixed-pitch face, whichever
+// font stands in for Courier New.
+void настроить_вывод(QPlainTextEdit* вывод) {
+    QFont шрифт = вывод->font();
+    шрифт.setStyleHint(QFont::TypeWriter);
+    шрифт.setFixedPitch(true);
+    вывод->setFont(шрифт);
+    вывод->setLineWrapMode(QPlainTextEdit::NoWrap);
+}
+
+bool подписи_помещаются(const std::vector<QLabel*>& метки, double пунктов) {
+    for (QLabel* м : метки) {
+        QFont шрифт = м->font();
+        шрифт.setPointSizeF(пунктов);
+        const QFontMetrics мера(шрифт);
+        const QRect место(0, 0, м->width(), м->height());
+        const QRect нужно = мера.boundingRect(место, Qt::TextWordWrap | Qt::AlignCenter, м->text());
+        if (нужно.width() > место.width() || нужно.height() > место.height()) return false;
+    }
+    return true;
+}
+
+// Puts each caption exactly over its column: the text starts at the box's frame
+// and document margin, and column k at k characters of the box's font.
+void выровнять_подписи(QWidget* окно, QPlainTextEdit* вывод) {
+    const double знак = QFontMetricsF(вывод->font()).horizontalAdvance(QLatin1Char('0'));
+    const double начало_текста =
+        вывод->x() + вывод->frameWidth() + вывод->document()->documentMargin();
+    const int правый_край = вывод->x() + вывод->width();
+    const auto столбцы = отчет::столбцы();
+    std::vector<QLabel*> метки;
+    for (int i = 0; i < отчет::столбцов; ++i) {
+        auto* м = окно->findChild<QLabel*>(QString::fromUtf8(подписи[i].имя));
+        if (!м) continue;
+        const int лево = qRound(начало_текста + столбцы[i].начало * знак);
+        const int право =
+            столбцы[i].ширина > 0
+                ? qRound(начало_текста + (столбцы[i].начало + столбцы[i].ширина) * знак)
+                : правый_край;
+        // One pixel stays free between neighbours so that the captions read apart.
+        м->setGeometry(лево, м->y(), право - лево - 1, м->height());
+        м->setAlignment(Qt::AlignCenter);
+        метки.push_back(м);
+    }
+    // The largest common size at which every word of every caption fits its column.
+    double пунктов = 9;
+    while (пунктов > 6 && !подписи_помещаются(метки, пунктов)) пунктов -= 0.5;
+    for (QLabel* м : метки) {
+        QFont шрифт = м->font();
+        шрифт.setPointSizeF(пунктов);
+        м->setFont(шрифт);
+    }
+}
+
+void Возврат_Click() {
+    формы::выгрузить(Отчет11);
+    Показ_меню();
+}
+
+}  // namespace
+
 QWidget* создать_Отчет11() {
-    static const формы::Окно таблица{Отчет11, QStringLiteral("Отчет"), 200, 120, QColor(), {}};
-    return формы::построить(таблица);
+    QWidget* окно = формы::построить(таблица());
+    if (auto* заголовок = окно->findChild<QLabel*>(QStringLiteral("Label9"))) {
+        заголовок->setAlignment(Qt::AlignCenter);
+    }
+    if (auto* вывод = окно->findChild<QPlainTextEdit*>(имя_вывода)) {
+        настроить_вывод(вывод);
+        выровнять_подписи(окно, вывод);
+    }
+    формы::по_щелчку(окно, QStringLiteral("Возврат"), Возврат_Click);
+    return окно;
 }
 
 }  // namespace окна

@@ -1,0 +1,188 @@
+#include "report/report.h"
+
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cmath>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "common/numbers.h"
+
+namespace отчет {
+
+namespace {
+
+// A double from here on rounds to infinity as a single.
+constexpr double граница_single = 0x1.ffffffp127;
+
+// Rounding a double to a single, with the values beyond the single range going to
+// infinity instead of being left to the conversion.
+float до_single(double значение) {
+    if (std::isfinite(значение) && std::fabs(значение) >= граница_single) {
+        return static_cast<float>(std::copysign(HUGE_VAL, значение));
+    }
+    return static_cast<float>(значение);
+}
+
+// The measured length of NaN or an infinity: a sign position and the word the
+// shown form writes ("NaN", "Infinity"). The log never holds them unless the file
+// was changed outside the program.
+int мера_особого(double значение) { return std::isnan(значение) ? 1 + 3 : 1 + 8; }
+
+// Positional digits with a point, as `без_знака` writes them, measured: a sign
+// position, and no zero before the point below 1 (".5"). The exponent form
+// ("1.5E+20") is measured as it stands.
+int мера(const std::string& цифры) {
+    const bool ноль_впереди = цифры.size() > 1 && цифры[0] == '0' && цифры[1] == '.';
+    return 1 + static_cast<int>(цифры.size()) - (ноль_впереди ? 1 : 0);
+}
+
+// Writes the lines straight into the report's one buffer, which it grows only
+// when a line might not fit into what is left.
+class Построитель {
+public:
+    Построитель(QString& текст, qsizetype место)
+        : текст_(текст), разделитель_(числа::локаль().decimalPoint()) {
+        текст_.resize(место);
+        п_ = текст_.data();
+    }
+
+    // Cuts the buffer down to what was written.
+    void закончить() { текст_.truncate(п_ - текст_.constData()); }
+
+    void строка(int номер, const Тип_сеанс& с) {
+        // A shown number takes at most 14 characters and the separator, its blanks
+        // at most 12; the rest of the line besides the day name stays below 64.
+        обеспечить(64 + с.День.size() + 10 * (26 + разделитель_.size()));
+        пробелы(ширина_номера, число_номера(номер));
+        написать(с.День);
+        пробелы(ширина_дня, static_cast<int>(с.День.size()));
+        пробелы(ширина_часа, число(с.Начало_час));
+        написать(QStringView(разделитель_времени));
+        пробелы(ширина_минуты, число(с.Начало_мин));
+        пробелы(ширина_часа, число(с.Конец_час));
+        написать(QStringView(разделитель_времени));
+        пробелы(ширина_минуты, число(с.Конец_мин));
+        пробелы(ширина_времени, число(с.Часов));
+        пробелы(ширина_тарифа, число(с.Тариф_ср));
+        пробелы(ширина_расхода, число(с.Потрачено));
+        число(с.Остаток);
+        *п_++ = QChar(конец_строки);
+    }
+
+private:
+    void обеспечить(qsizetype нужно) {
+        const qsizetype написано = п_ - текст_.constData();
+        if (текст_.size() - написано >= нужно) return;
+        текст_.resize(std::max(текст_.size() * 3 / 2, написано + нужно));
+        п_ = текст_.data() + написано;
+    }
+
+    void написать(QStringView т) {
+        std::copy(т.begin(), т.end(), п_);
+        п_ += т.size();
+    }
+
+    void пробелы(int ширина, int мера) {
+        for (int i = мера; i < ширина; ++i) *п_++ = QLatin1Char(' ');
+    }
+
+    int число_номера(int номер) {
+        char цифры[16];
+        const char* конец = std::to_chars(цифры, цифры + sizeof цифры, номер).ptr;
+        for (const char* з = цифры; з != конец; ++з) *п_++ = QLatin1Char(*з);
+        return 1 + static_cast<int>(конец - цифры);
+    }
+
+    // Hours, minutes and rates come back line after line; their digits are worked
+    // out once and remembered by the bits of the single.
+    static constexpr int разрядов_памяти = 10;
+    struct Разложенное {
+        std::uint32_t биты = 0;
+        bool есть = false;
+        bool отрицательное = false;
+        std::string цифры;
+    };
+    const Разложенное& разложенное(float значение) {
+        const auto биты = std::bit_cast<std::uint32_t>(значение);
+        Разложенное& р = память_[(биты * 2654435761u) >> (32 - разрядов_памяти)];
+        if (!р.есть || р.биты != биты) {
+            const числа::Десятичное д = числа::разложить(значение);
+            р = {биты, true, д.отрицательное, числа::без_знака(д, ".")};
+        }
+        return р;
+    }
+
+    // A single: both forms from the same seven digits. Writes the shown form and
+    // returns the length of the measured one.
+    int число(float значение) {
+        if (!std::isfinite(значение)) {
+            написать(числа::текст(значение));
+            return мера_особого(значение);
+        }
+        const Разложенное& р = разложенное(значение);
+        const std::string& цифры = р.цифры;
+        if (р.отрицательное) *п_++ = QLatin1Char('-');
+        for (const char з : цифры) {
+            if (з == '.') {
+                написать(разделитель_);
+            } else {
+                *п_++ = QLatin1Char(з);
+            }
+        }
+        return мера(цифры);
+    }
+
+    // A double (hours, rate): shown as the single it rounds to, measured at the
+    // fifteen digits it is stored with.
+    int число(double значение) {
+        число(до_single(значение));
+        if (!std::isfinite(значение)) return мера_особого(значение);
+        return мера(числа::без_знака(числа::разложить(значение), "."));
+    }
+
+    QString& текст_;
+    const QString разделитель_;
+    QChar* п_ = nullptr;
+    std::vector<Разложенное> память_ = std::vector<Разложенное>(1u << разрядов_памяти);
+};
+
+}  // namespace
+
+QString текст_отчета(int число_сеансов, std::span<const Тип_сеанс> сеансы) {
+    QString текст;
+    if (число_сеансов <= 0) return текст;
+    // A line of usual values takes 81 characters and its end; room for a few more.
+    Построитель п(текст, static_cast<qsizetype>(число_сеансов) * 96);
+    static const Тип_сеанс пустой{};
+    for (long long n = 1; n <= число_сеансов; ++n) {
+        const auto i = static_cast<std::size_t>(n - 1);
+        п.строка(static_cast<int>(n), i < сеансы.size() ? сеансы[i] : пустой);
+    }
+    п.закончить();
+    return текст;
+}
+
+std::array<Столбец, столбцов> столбцы() {
+    // A usual value measures its digits and a sign position, so with its blanks it
+    // takes its width less one; the day name has no sign position.
+    const int время = (ширина_часа - 1) + static_cast<int>(std::size(разделитель_времени) - 1) +
+                      (ширина_минуты - 1);
+    const std::array<int, столбцов - 1> ширины = {
+        ширина_номера - 1, ширина_дня,         время,
+        время,             ширина_времени - 1, ширина_тарифа - 1,
+        ширина_расхода - 1,
+    };
+    std::array<Столбец, столбцов> с{};
+    int начало = 0;
+    for (int i = 0; i < столбцов - 1; ++i) {
+        с[i] = {начало, ширины[i]};
+        начало += ширины[i];
+    }
+    с[столбцов - 1] = {начало, 0};
+    return с;
+}
+
+}  // namespace отчет

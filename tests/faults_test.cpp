@@ -9,11 +9,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <memory>
+#include <random>
 
 #include "app/module1.h"
 #include "common/error_message.h"
 #include "common/failure.h"
+#include "report/report.h"
 #include "session_support.h"
 #include "tariffs_support.h"
 
@@ -94,9 +98,26 @@ protected:
         EXPECT_FALSE(закончена());
     }
 
+    // From the menu to the report: the lines its box shows, an empty one after
+    // the last line break.
+    QStringList строки_отчета() {
+        нажать("Меню", "Отчет3");
+        QStringList строки;
+        QWidget* о = окно("Отчет11");
+        auto* вывод = о ? о->findChild<QPlainTextEdit*>("ВыводОтчета") : nullptr;
+        if (!вывод) return {"нет отчёта"};
+        for (QTextBlock б = вывод->document()->begin(); б.isValid(); б = б.next()) строки << б.text();
+        return строки;
+    }
+
 private:
     std::vector<std::unique_ptr<QTemporaryDir>> папки_;
 };
+
+// The lines the report makes of these records, and the empty one behind them.
+QStringList строки_из(const std::vector<Тип_сеанс>& сеансы) {
+    return отчет::текст_отчета(static_cast<int>(сеансы.size()), сеансы).split(QLatin1Char('\r'));
+}
 
 // --- the store ------------------------------------------------------------------
 
@@ -236,6 +257,10 @@ TEST_F(Сбои, остаток_не_записан_и_сеанс_остался
     EXPECT_EQ(тест::байты_файла("Result.dat"),
               байты(х::закодировать(Тип_сеанс{"Понедельник", 17, 0, 19, 0, 2, 17.5, 35, -35})));
 
+    // The report does not list it.
+    EXPECT_EQ(строки_отчета(), QStringList{""});
+    нажать("Отчет11", "Возврат");
+
     // The card value window shows the balance Money.dat holds, not the one lost.
     нажать("Меню", "Кредит");
     EXPECT_EQ(текст("Ввод_кредита", "Кредит2"), "0");
@@ -266,6 +291,8 @@ TEST_F(Сбои, отрицательный_счётчик_не_даёт_зап�
         в_меню_после_сбоя(сбой::Неверный_номер_записи);
         EXPECT_EQ(тест::байты_файла("Money.dat"), деньги);
         EXPECT_EQ(тест::байты_файла("Result.dat"), журнал);
+        EXPECT_EQ(строки_отчета(), QStringList{""});
+        нажать("Отчет11", "Возврат");
 
         нажать("Меню", "Удаление1");
         нажать("Вопрос_удаление", "да2");
@@ -373,6 +400,63 @@ TEST_F(Сбои, тарифы_которые_не_записать_остают�
         EXPECT_EQ(тест::запись_тарифа(стало, 1).Ставка, 99);
         EXPECT_EQ(Байты(стало.begin() + 12, стало.end()), Байты(было.begin() + 12, было.end()));
     }
+}
+
+// --- the report -----------------------------------------------------------------
+
+// Slots no version of the program writes, counted by the counter: the report
+// opens and gives each slot its line, made of what lies inside its own 56 bytes
+// (each slot decoded alone gives the same line), whatever the bytes say.
+TEST_F(Сбои, журнал_с_чужими_слотами_открывается_в_отчёте_строкой_на_слот) {
+    новый_случай();
+    std::vector<Байты> слоты;
+    // Tag 8 and a byte count of 65535: no day, and no number lies inside the slot.
+    слоты.push_back(Байты{0x08, 0x00, 0xFF, 0xFF});
+    слоты.back().resize(56, 0x42);
+    // An unknown tag followed by a plausible Wednesday.
+    слоты.push_back(байты(х::закодировать(Тип_сеанс{"Среда", 9, 0, 11, 0, 2, 20, 40, 40})));
+    слоты.back()[0] = 0x03;
+    // A byte count of 13, one more than a day may take: the numbers follow it.
+    слоты.push_back(Байты{0x08, 0x00, 0x0D, 0x00});
+    слоты.back().resize(56, 0xC0);
+    std::mt19937 случай(20260806);
+    for (int i = 0; i < 29; ++i) {
+        Байты с(56);
+        for (auto& б : с) б = static_cast<std::uint8_t>(случай());
+        // Half of them with the text tag, so that their day and numbers are read.
+        if (i % 2 == 0) с[0] = 0x08, с[1] = 0x00, с[3] = 0x00, с[2] %= 16;
+        слоты.push_back(с);
+    }
+    тест::записать_файл("Result.dat", сложить(слоты));
+    тест::записать_файл("Money.dat", тест::байты_денег(0, static_cast<std::int16_t>(слоты.size())));
+
+    std::vector<Тип_сеанс> каждый_отдельно;
+    for (const Байты& с : слоты) каждый_отдельно.push_back(х::раскодировать_сеанс(с));
+    EXPECT_EQ(каждый_отдельно[0], Тип_сеанс{});
+    EXPECT_EQ(каждый_отдельно[1], Тип_сеанс{});
+    EXPECT_TRUE(каждый_отдельно[2].День.isEmpty());
+
+    в_меню();
+    const QStringList строки = строки_отчета();
+    EXPECT_TRUE(сообщения.isEmpty()) << сообщения.join("\n").toStdString();
+    EXPECT_EQ(видимые(), QStringList{"Отчет11"});
+    EXPECT_EQ(строки, строки_из(каждый_отдельно));
+    EXPECT_EQ(строки.size(), static_cast<qsizetype>(слоты.size()) + 1);
+}
+
+// The report has no handler of its own: Money.dat that cannot be opened ends the
+// program after a message with the failure's number, and writes nothing.
+TEST_F(Сбои, отчёт_без_money_dat_заканчивает_программу) {
+    новый_случай();
+    тест::записать_файл("Result.dat", журнал_из_трёх());
+    ASSERT_TRUE(QDir().mkdir("Money.dat"));
+    в_меню();
+    нажать("Меню", "Отчет3");
+    ASSERT_EQ(сообщения.size(), 1);
+    EXPECT_EQ(сообщения[0], сообщение_о_сбое(Сбой(сбой::Ошибка_доступа_к_файлу)));
+    EXPECT_TRUE(закончена());
+    EXPECT_TRUE(видимые().isEmpty());
+    EXPECT_EQ(тест::байты_файла("Result.dat"), журнал_из_трёх());
 }
 
 }  // namespace

@@ -2,7 +2,9 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
+#include <iterator>
 #include <system_error>
 
 #include "common/failure.h"
@@ -15,8 +17,8 @@ namespace {
 constexpr double граница_single = 0x1.ffffffp127;
 
 // Positional notation covers magnitudes from 1e-5 up to below 1e15.
-constexpr int наименьший_порядок = -5;
-constexpr int наибольший_порядок = 14;
+constexpr int наименьший_порядок = наименьший_позиционный_порядок;
+constexpr int наибольший_порядок = наибольший_позиционный_порядок;
 
 std::string текст_десятичного(const Десятичное& д) {
     std::string с = д.отрицательное ? "-0." : "0.";
@@ -89,6 +91,79 @@ enum class Как { Округлить, Вниз };
     return д;
 }
 
+// Magnitudes whose short decimals are found by scaling: below 10^9, six places
+// scale to less than 10^15, an integer a double holds exactly.
+constexpr double наименьшее_быстрое = 1e-5;
+constexpr double наибольшее_быстрое = 1e9;
+constexpr double степени_десяти[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+// A unit of the seventh significant digit for the leading digit at 10^-5 to 10^8.
+constexpr double единица_седьмой_цифры[] = {1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5,
+                                            1e-4,  1e-3,  1e-2, 1e-1, 1,    1e1,  1e2};
+
+}  // namespace
+
+// Hours, minutes, rates and money are decimals of a few places. When the value
+// is the number nearest to such a decimal d (the single nearest, for seven
+// digits), d is what rounding to the type's digits gives, since it lies closer
+// to the value than half a unit of the last digit. Found with a few
+// multiplications instead of general formatting.
+bool короткое_десятичное(double значение, int значащих, Короткое& к) {
+    const double а = std::fabs(значение);
+    if (!(а >= наименьшее_быстрое && а < наибольшее_быстрое)) return false;
+    const bool single = значащих == 7;
+    if (single) {
+        if (static_cast<double>(static_cast<float>(а)) != а) return false;
+    } else if (значащих != 15) {
+        return false;
+    }
+    for (int знаков = 0; знаков < static_cast<int>(std::size(степени_десяти)); ++знаков) {
+        const double сдвинутое = а * степени_десяти[знаков];
+        const double целое = std::nearbyint(сдвинутое);
+        // Far from a whole number: not this many places (a division saved).
+        if (std::fabs(сдвинутое - целое) > 1e-6 * (целое + 1)) continue;
+        const double назад = целое / степени_десяти[знаков];
+        if (single ? static_cast<float>(назад) != static_cast<float>(а) : назад != а) continue;
+        // The fewest places come first, so only whole numbers end in zeros.
+        const auto ц = static_cast<std::uint64_t>(целое);
+        std::uint64_t значащие = ц;
+        int нулей = 0;
+        while (значащие % 10 == 0) {
+            значащие /= 10;
+            ++нулей;
+        }
+        int n = 1;
+        for (std::uint64_t о = значащие; о >= 10; о /= 10) ++n;
+        if (n > значащих) return false;
+        // Where singles lie further apart than units of the seventh digit (just
+        // above 2^-10, for one), the single nearest to d may round to another
+        // seven digits: then d must be within half a unit of the value itself.
+        const int порядок = n + нулей - 1 - знаков;
+        if (single && (порядок < -5 || порядок > 8 ||
+                       std::fabs(а - назад) >= 0.49 * единица_седьмой_цифры[порядок + 5])) {
+            return false;
+        }
+        к = {ц, знаков, значение < 0};
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+// The fast way to the digits, when it applies.
+bool разложить_коротко(double значение, int значащих, Десятичное& д) {
+    Короткое к;
+    if (!короткое_десятичное(значение, значащих, к)) return false;
+    char буфер[24];
+    char* конец = std::to_chars(буфер, буфер + sizeof буфер, к.целое).ptr;
+    const int всего = static_cast<int>(конец - буфер);
+    while (конец - буфер > 1 && конец[-1] == '0') --конец;
+    д.отрицательное = к.отрицательное;
+    д.цифры = std::string(буфер, конец);
+    д.порядок = всего - 1 - к.знаков;
+    return true;
+}
+
 }  // namespace
 
 QLocale локаль() {
@@ -99,13 +174,14 @@ QLocale локаль() {
 
 Десятичное разложить(double значение, int значащих) {
     if (значение == 0 || !std::isfinite(значение)) return Десятичное{};
+    Десятичное д;
+    if (разложить_коротко(значение, значащих, д)) return д;
     // The same digits as printf's "%.*e" (correctly rounded), several times faster.
     char буфер[64];
     const auto [конец, ошибка] = std::to_chars(буфер, буфер + sizeof буфер - 1, значение,
                                                std::chars_format::scientific, значащих - 1);
     if (ошибка != std::errc{}) return Десятичное{};
     *конец = '\0';
-    Десятичное д;
     const char* п = буфер;
     if (*п == '-') {
         д.отрицательное = true;

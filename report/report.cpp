@@ -1,12 +1,10 @@
 #include "report/report.h"
 
 #include <algorithm>
-#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <string>
-#include <vector>
 
 #include "common/numbers.h"
 
@@ -37,6 +35,34 @@ int мера_особого(double значение) { return std::isnan(зна�
 int мера(const std::string& цифры) {
     const bool ноль_впереди = цифры.size() > 1 && цифры[0] == '0' && цифры[1] == '.';
     return 1 + static_cast<int>(цифры.size()) - (ноль_впереди ? 1 : 0);
+}
+
+// The same measured length without writing the digits out: a sign position,
+// the digits, and the separator where a fraction remains; below 1 no zero
+// stands before the point, and zeros fill up to the point of a large value.
+int мера_позиционного(const числа::Десятичное& д) {
+    const int n = static_cast<int>(д.цифры.size());
+    if (д.порядок < 0) return 1 - д.порядок + n;  // " .05": blank, point, zeros, digits
+    const int целых = д.порядок + 1;
+    return n <= целых ? 1 + целых : 2 + n;
+}
+
+// The same for a decimal of a few places, of `всего` digits (0 counts them).
+int мера_короткого(const числа::Короткое& к, int всего = 0) {
+    if (всего == 0) {
+        всего = 1;
+        for (std::uint64_t о = к.целое; о >= 10; о /= 10) ++всего;
+    }
+    if (к.знаков == 0) return 1 + всего;
+    return всего > к.знаков ? 2 + всего : 2 + к.знаков;
+}
+
+int мера_числа(const числа::Десятичное& д) {
+    if (д.порядок < числа::наименьший_позиционный_порядок ||
+        д.порядок > числа::наибольший_позиционный_порядок) {
+        return мера(числа::без_знака(д, "."));
+    }
+    return мера_позиционного(д);
 }
 
 // Writes the lines straight into the report's one buffer, which it grows only
@@ -96,43 +122,79 @@ private:
         return 1 + static_cast<int>(конец - цифры);
     }
 
-    // Hours, minutes and rates come back line after line; their digits are worked
-    // out once and remembered by the bits of the single.
-    static constexpr int разрядов_памяти = 10;
-    struct Разложенное {
-        std::uint32_t биты = 0;
-        bool есть = false;
-        bool отрицательное = false;
-        std::string цифры;
-    };
-    const Разложенное& разложенное(float значение) {
-        const auto биты = std::bit_cast<std::uint32_t>(значение);
-        Разложенное& р = память_[(биты * 2654435761u) >> (32 - разрядов_памяти)];
-        if (!р.есть || р.биты != биты) {
-            const числа::Десятичное д = числа::разложить(значение);
-            р = {биты, true, д.отрицательное, числа::без_знака(д, ".")};
+    // The shown form of a finite number: its sign, its digits with the user's
+    // separator. Returns the length of the measured form.
+    int написать_число(const числа::Десятичное& д) {
+        if (д.отрицательное) *п_++ = QLatin1Char('-');
+        if (д.порядок < числа::наименьший_позиционный_порядок ||
+            д.порядок > числа::наибольший_позиционный_порядок) {
+            const std::string цифры = числа::без_знака(д, ".");
+            for (const char з : цифры) {
+                if (з == '.') {
+                    написать(разделитель_);
+                } else {
+                    *п_++ = QLatin1Char(з);
+                }
+            }
+            return мера(цифры);
         }
-        return р;
+        const std::string& ц = д.цифры;
+        const int n = static_cast<int>(ц.size());
+        if (д.порядок < 0) {
+            *п_++ = QLatin1Char('0');
+            написать(разделитель_);
+            for (int i = 1; i < -д.порядок; ++i) *п_++ = QLatin1Char('0');
+            цифры(ц, 0, n);
+            return мера_позиционного(д);
+        }
+        const int целых = д.порядок + 1;
+        if (n <= целых) {
+            цифры(ц, 0, n);
+            for (int i = n; i < целых; ++i) *п_++ = QLatin1Char('0');
+        } else {
+            цифры(ц, 0, целых);
+            написать(разделитель_);
+            цифры(ц, целых, n);
+        }
+        return мера_позиционного(д);
     }
 
-    // A single: both forms from the same seven digits. Writes the shown form and
-    // returns the length of the measured one.
+    void цифры(const std::string& ц, int от, int до) {
+        for (int i = от; i < до; ++i) *п_++ = QLatin1Char(ц[static_cast<std::size_t>(i)]);
+    }
+
+    // The usual number, a decimal of a few places, straight from its digits.
+    int написать_короткое(const числа::Короткое& к) {
+        char буфер[24];
+        const char* конец = std::to_chars(буфер, буфер + sizeof буфер, к.целое).ptr;
+        const int всего = static_cast<int>(конец - буфер);
+        if (к.отрицательное) *п_++ = QLatin1Char('-');
+        const int целых = всего - к.знаков;
+        if (целых <= 0) {
+            *п_++ = QLatin1Char('0');
+            написать(разделитель_);
+            for (int i = целых; i < 0; ++i) *п_++ = QLatin1Char('0');
+        }
+        for (int i = 0; i < всего; ++i) {
+            if (i == целых && целых > 0) написать(разделитель_);
+            *п_++ = QLatin1Char(буфер[i]);
+        }
+        return мера_короткого(к, всего);
+    }
+
+    // A single: both forms from the same seven digits.
     int число(float значение) {
+        if (значение == 0) {
+            *п_++ = QLatin1Char('0');
+            return 2;
+        }
+        числа::Короткое к;
+        if (числа::короткое_десятичное(значение, 7, к)) return написать_короткое(к);
         if (!std::isfinite(значение)) {
             написать(числа::текст(значение));
             return мера_особого(значение);
         }
-        const Разложенное& р = разложенное(значение);
-        const std::string& цифры = р.цифры;
-        if (р.отрицательное) *п_++ = QLatin1Char('-');
-        for (const char з : цифры) {
-            if (з == '.') {
-                написать(разделитель_);
-            } else {
-                *п_++ = QLatin1Char(з);
-            }
-        }
-        return мера(цифры);
+        return написать_число(числа::разложить(значение));
     }
 
     // A double (hours, rate): shown as the single it rounds to, measured at the
@@ -140,13 +202,14 @@ private:
     int число(double значение) {
         число(до_single(значение));
         if (!std::isfinite(значение)) return мера_особого(значение);
-        return мера(числа::без_знака(числа::разложить(значение), "."));
+        числа::Короткое к;
+        if (числа::короткое_десятичное(значение, 15, к)) return мера_короткого(к);
+        return мера_числа(числа::разложить(значение));
     }
 
     QString& текст_;
     const QString разделитель_;
     QChar* п_ = nullptr;
-    std::vector<Разложенное> память_ = std::vector<Разложенное>(1u << разрядов_памяти);
 };
 
 }  // namespace

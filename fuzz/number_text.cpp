@@ -1,19 +1,44 @@
 // Any text as a number typed into a box, under Russian and C settings: the
-// conversion either gives a finite single or fails with 13 or 6, and every single
-// it gives is shown as a text that converts back and shows the same again (seven
-// significant digits do not tell every single apart, so the value may move).
+// conversion either gives a finite single or fails with 13 or 6, its decimal
+// digits are the correctly rounded ones, and every single it gives is shown as a
+// text that converts back and shows the same again (seven significant digits do
+// not tell every single apart, so the value may move).
 
 #include <QLocale>
 #include <QString>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
 #include "common/failure.h"
 #include "common/numbers.h"
 
 namespace {
+
+// The digits the quick way gives for decimals of a few places are the correctly
+// rounded ones.
+bool как_при_точном_округлении(double значение, int значащих) {
+    const числа::Десятичное д = числа::разложить(значение, значащих);
+    if (значение == 0) return д.цифры == "0" && д.порядок == 0;
+    char буфер[64];
+    const char* конец = std::to_chars(буфер, буфер + sizeof буфер, std::fabs(значение),
+                                      std::chars_format::scientific, значащих - 1)
+                            .ptr;
+    std::string цифры;
+    const char* п = буфер;
+    for (; *п != 'e'; ++п) {
+        if (*п != '.') цифры += *п;
+    }
+    while (цифры.size() > 1 && цифры.back() == '0') цифры.pop_back();
+    int порядок = 0;
+    ++п;
+    if (*п == '+') ++п;
+    std::from_chars(п, конец, порядок);
+    return д.отрицательное == (значение < 0) && д.цифры == цифры && д.порядок == порядок;
+}
 
 void проверить(const QString& текст) {
     float значение;
@@ -26,6 +51,9 @@ void проверить(const QString& текст) {
         return;
     }
     if (!std::isfinite(значение)) __builtin_trap();
+    if (!как_при_точном_округлении(значение, 7) || !как_при_точном_округлении(значение, 15)) {
+        __builtin_trap();
+    }
     const QString показано = числа::текст(значение);
     if (числа::текст(числа::в_single(показано)) != показано) __builtin_trap();
     const float округлённое = числа::округлить2(значение);

@@ -1,5 +1,6 @@
 #include "common/numbers.h"
 
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -96,6 +97,13 @@ enum class Как { Округлить, Вниз };
 constexpr double наименьшее_быстрое = 1e-5;
 constexpr double наибольшее_быстрое = 1e9;
 constexpr double степени_десяти[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
+constexpr std::uint64_t целые_степени_десяти[] = {
+    1ull,           10ull,           100ull,           1000ull,
+    10000ull,       100000ull,       1000000ull,       10000000ull,
+    100000000ull,   1000000000ull,   10000000000ull,   100000000000ull,
+    1000000000000ull, 10000000000000ull, 100000000000000ull, 1000000000000000ull};
+// From here on a single's seven digits leave fewer than that many places.
+constexpr double наибольшее_с_местами[] = {0, 1e6, 1e5, 1e4, 1e3, 1e2, 1e1};
 // A unit of the seventh significant digit for the leading digit at 10^-5 to 10^8.
 constexpr double единица_седьмой_цифры[] = {1e-11, 1e-10, 1e-9, 1e-8, 1e-7, 1e-6, 1e-5,
                                             1e-4,  1e-3,  1e-2, 1e-1, 1,    1e1,  1e2};
@@ -116,33 +124,43 @@ bool короткое_десятичное(double значение, int знач
     } else if (значащих != 15) {
         return false;
     }
-    for (int знаков = 0; знаков < static_cast<int>(std::size(степени_десяти)); ++знаков) {
+    // Two places first: they cover whole numbers and money. Whatever number of
+    // places finds d, d is the same decimal, as no other lies that close.
+    for (const int знаков : {2, 1, 0, 3, 4, 5, 6}) {
+        // Seven digits leave a single of 10^5 or more fewer than two places.
+        if (single && знаков > 0 && а >= наибольшее_с_местами[знаков]) continue;
         const double сдвинутое = а * степени_десяти[знаков];
-        const double целое = std::nearbyint(сдвинутое);
+        // Below 10^15, so the nearest whole number is a cast away.
+        const double целое = static_cast<double>(static_cast<std::int64_t>(сдвинутое + 0.5));
         // Far from a whole number: not this many places (a division saved).
         if (std::fabs(сдвинутое - целое) > 1e-6 * (целое + 1)) continue;
         const double назад = целое / степени_десяти[знаков];
         if (single ? static_cast<float>(назад) != static_cast<float>(а) : назад != а) continue;
-        // The fewest places come first, so only whole numbers end in zeros.
-        const auto ц = static_cast<std::uint64_t>(целое);
+        auto ц = static_cast<std::uint64_t>(целое);
+        int места = знаков;
+        while (места > 0 && ц % 10 == 0) {
+            ц /= 10;
+            --места;
+        }
         std::uint64_t значащие = ц;
         int нулей = 0;
-        while (значащие % 10 == 0) {
+        while (значащие % 10 == 0 && значащие != 0) {
             значащие /= 10;
             ++нулей;
         }
-        int n = 1;
-        for (std::uint64_t о = значащие; о >= 10; о /= 10) ++n;
-        if (n > значащих) return false;
+        // Digits from the bit length (1233 / 4096 is just above log10 2).
+        const int оценка = (std::bit_width(значащие) * 1233) >> 12;
+        const int n = оценка + (значащие >= целые_степени_десяти[оценка] ? 1 : 0);
+        if (n > значащих) continue;
         // Where singles lie further apart than units of the seventh digit (just
         // above 2^-10, for one), the single nearest to d may round to another
         // seven digits: then d must be within half a unit of the value itself.
-        const int порядок = n + нулей - 1 - знаков;
+        const int порядок = n + нулей - 1 - места;
         if (single && (порядок < -5 || порядок > 8 ||
                        std::fabs(а - назад) >= 0.49 * единица_седьмой_цифры[порядок + 5])) {
-            return false;
+            continue;
         }
-        к = {ц, знаков, значение < 0};
+        к = {ц, места, n + нулей, значение < 0};
         return true;
     }
     return false;

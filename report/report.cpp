@@ -1,10 +1,14 @@
 #include "report/report.h"
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "common/numbers.h"
 
@@ -47,15 +51,13 @@ int мера_позиционного(const числа::Десятичное& д
     return n <= целых ? 1 + целых : 2 + n;
 }
 
-// The same for a decimal of a few places, of `всего` digits (0 counts them).
-int мера_короткого(const числа::Короткое& к, int всего = 0) {
-    if (всего == 0) {
-        всего = 1;
-        for (std::uint64_t о = к.целое; о >= 10; о /= 10) ++всего;
-    }
-    if (к.знаков == 0) return 1 + всего;
-    return всего > к.знаков ? 2 + всего : 2 + к.знаков;
+// The same for a decimal of a few places.
+int мера_короткого(const числа::Короткое& к) {
+    if (к.знаков == 0) return 1 + к.цифр;
+    return к.цифр > к.знаков ? 2 + к.цифр : 2 + к.знаков;
 }
+
+constexpr std::uint64_t степени_десяти[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
 
 int мера_числа(const числа::Десятичное& д) {
     if (д.порядок < числа::наименьший_позиционный_порядок ||
@@ -81,20 +83,22 @@ public:
     void строка(int номер, const Тип_сеанс& с) {
         // A shown number takes at most 14 characters and the separator, its blanks
         // at most 12; the rest of the line besides the day name stays below 64.
-        обеспечить(64 + с.День.size() + 10 * (26 + разделитель_.size()));
+        // A remembered number is copied whole, so room for one more behind the line.
+        обеспечить(64 + с.День.size() + 10 * (26 + разделитель_.size()) + наибольший_показ);
         пробелы(ширина_номера, число_номера(номер));
         написать(с.День);
         пробелы(ширина_дня, static_cast<int>(с.День.size()));
         пробелы(ширина_часа, число(с.Начало_час));
-        написать(QStringView(разделитель_времени));
+        разделитель_времени_();
         пробелы(ширина_минуты, число(с.Начало_мин));
         пробелы(ширина_часа, число(с.Конец_час));
-        написать(QStringView(разделитель_времени));
+        разделитель_времени_();
         пробелы(ширина_минуты, число(с.Конец_мин));
         пробелы(ширина_времени, число(с.Часов));
         пробелы(ширина_тарифа, число(с.Тариф_ср));
         пробелы(ширина_расхода, число(с.Потрачено));
-        число(с.Остаток);
+        // The balance changes with every session: nothing to remember.
+        число_заново(с.Остаток);
         *п_++ = QChar(конец_строки);
     }
 
@@ -106,13 +110,38 @@ private:
         п_ = текст_.data() + написано;
     }
 
+    void разделитель_времени_() {
+        static_assert(std::size(разделитель_времени) == 4);
+        п_[0] = QChar(разделитель_времени[0]);
+        п_[1] = QChar(разделитель_времени[1]);
+        п_[2] = QChar(разделитель_времени[2]);
+        п_ += 3;
+    }
+
+    // The decimal separator, mostly one character.
+    void разделитель() {
+        if (один_разделитель_) {
+            *п_++ = разделитель_.front();
+        } else {
+            написать(разделитель_);
+        }
+    }
+
     void написать(QStringView т) {
         std::copy(т.begin(), т.end(), п_);
         п_ += т.size();
     }
 
+    // A column is at most 15 wide: a fixed run of blanks copied, the pointer
+    // moved by as many as are due.
     void пробелы(int ширина, int мера) {
-        for (int i = мера; i < ширина; ++i) *п_++ = QLatin1Char(' ');
+        if (мера >= ширина) return;
+        static constexpr std::array<char16_t, 16> пусто = {
+            u' ', u' ', u' ', u' ', u' ', u' ', u' ', u' ',
+            u' ', u' ', u' ', u' ', u' ', u' ', u' ', u' '};
+        static_assert(ширина_дня < static_cast<int>(пусто.size()));
+        std::memcpy(static_cast<void*>(п_), пусто.data(), sizeof пусто);
+        п_ += ширина - мера;
     }
 
     int число_номера(int номер) {
@@ -165,25 +194,75 @@ private:
 
     // The usual number, a decimal of a few places, straight from its digits.
     int написать_короткое(const числа::Короткое& к) {
-        char буфер[24];
-        const char* конец = std::to_chars(буфер, буфер + sizeof буфер, к.целое).ptr;
-        const int всего = static_cast<int>(конец - буфер);
         if (к.отрицательное) *п_++ = QLatin1Char('-');
-        const int целых = всего - к.знаков;
+        const int целых = к.цифр - к.знаков;
         if (целых <= 0) {
             *п_++ = QLatin1Char('0');
-            написать(разделитель_);
-            for (int i = целых; i < 0; ++i) *п_++ = QLatin1Char('0');
+            разделитель();
+            п_ = std::fill_n(п_, -целых, QChar(u'0'));
+            цифры_справа(к.целое, к.цифр);
+        } else if (к.знаков == 0) {
+            цифры_справа(к.целое, к.цифр);
+        } else {
+            const std::uint64_t делитель = степени_десяти[static_cast<std::size_t>(к.знаков)];
+            цифры_справа(к.целое / делитель, целых);
+            разделитель();
+            цифры_справа(к.целое % делитель, к.знаков);
         }
-        for (int i = 0; i < всего; ++i) {
-            if (i == целых && целых > 0) написать(разделитель_);
-            *п_++ = QLatin1Char(буфер[i]);
+        return мера_короткого(к);
+    }
+
+    // Exactly `сколько` digits of `ц`, zeros in front where it has fewer.
+    void цифры_справа(std::uint64_t ц, int сколько) {
+        for (int i = сколько - 1; i >= 0; --i) {
+            п_[i] = QChar(static_cast<char16_t>(u'0' + ц % 10));
+            ц /= 10;
         }
-        return мера_короткого(к, всего);
+        п_ += сколько;
+    }
+
+    // Hours, minutes and rates come back line after line: a single's shown form
+    // and measured length are remembered by its bits, a double's measured length
+    // too.
+    static constexpr int разрядов_памяти = 11;
+    static constexpr int наибольший_показ = 24;
+    struct Показанное {
+        std::uint32_t биты = 0;
+        std::uint8_t длина = 0;
+        std::int8_t мера = -1;  // -1: nothing remembered
+        std::array<QChar, наибольший_показ> знаки{};
+    };
+    struct Измеренное {
+        std::uint64_t биты = 0;
+        std::int8_t мера = -1;
+    };
+    static std::size_t место_в_памяти(std::uint64_t биты) {
+        return static_cast<std::size_t>((биты * 0x9E3779B97F4A7C15ull) >> (64 - разрядов_памяти));
+    }
+
+    int число(float значение) {
+        const auto биты = std::bit_cast<std::uint32_t>(значение);
+        Показанное& п = показанные_[место_в_памяти(биты)];
+        if (п.мера >= 0 && п.биты == биты) {
+            // All the room copied at once: a fixed length needs no call.
+            std::memcpy(static_cast<void*>(п_), п.знаки.data(), sizeof п.знаки);
+            п_ += п.длина;
+            return п.мера;
+        }
+        QChar* начало = п_;
+        const int мера = число_заново(значение);
+        const auto длина = п_ - начало;
+        if (длина <= наибольший_показ && мера <= 127) {
+            п.биты = биты;
+            п.длина = static_cast<std::uint8_t>(длина);
+            п.мера = static_cast<std::int8_t>(мера);
+            std::memcpy(static_cast<void*>(п.знаки.data()), начало, sizeof п.знаки);
+        }
+        return мера;
     }
 
     // A single: both forms from the same seven digits.
-    int число(float значение) {
+    int число_заново(float значение) {
         if (значение == 0) {
             *п_++ = QLatin1Char('0');
             return 2;
@@ -201,6 +280,15 @@ private:
     // fifteen digits it is stored with.
     int число(double значение) {
         число(до_single(значение));
+        const auto биты = std::bit_cast<std::uint64_t>(значение);
+        Измеренное& и = измеренные_[место_в_памяти(биты)];
+        if (и.мера >= 0 && и.биты == биты) return и.мера;
+        const int мера = мера_double(значение);
+        if (мера <= 127) и = {биты, static_cast<std::int8_t>(мера)};
+        return мера;
+    }
+
+    static int мера_double(double значение) {
         if (!std::isfinite(значение)) return мера_особого(значение);
         числа::Короткое к;
         if (числа::короткое_десятичное(значение, 15, к)) return мера_короткого(к);
@@ -209,7 +297,10 @@ private:
 
     QString& текст_;
     const QString разделитель_;
+    const bool один_разделитель_ = разделитель_.size() == 1;
     QChar* п_ = nullptr;
+    std::vector<Показанное> показанные_ = std::vector<Показанное>(1u << разрядов_памяти);
+    std::vector<Измеренное> измеренные_ = std::vector<Измеренное>(1u << разрядов_памяти);
 };
 
 }  // namespace

@@ -1,8 +1,8 @@
 // Any text as a number typed into a box, under Russian and C settings: the
 // conversion either gives a finite single or fails with 13 or 6, its decimal
-// digits are the correctly rounded ones, and every single it gives is shown as a
-// text that converts back and shows the same again (seven significant digits do
-// not tell every single apart, so the value may move).
+// digits are the correctly rounded ones, and its text read back gives a single
+// whose text reads back as itself (seven significant digits do not tell every
+// single apart, so the first reading may move the value).
 
 #include <QLocale>
 #include <QString>
@@ -54,7 +54,12 @@ void проверить(const QString& текст) {
     if (!как_при_точном_округлении(значение, 7) || !как_при_точном_округлении(значение, 15)) {
         __builtin_trap();
     }
-    const QString показано = числа::текст(значение);
+    // Where singles lie further apart than units of the seventh digit (above
+    // 2^93, just above 2^-10 and a few more places), the single read back from
+    // the text may show another seven digits; from then on text and value stay.
+    const float прочитанное = числа::в_single(числа::текст(значение));
+    const QString показано = числа::текст(прочитанное);
+    if (числа::в_single(показано) != прочитанное) __builtin_trap();
     if (числа::текст(числа::в_single(показано)) != показано) __builtin_trap();
     const float округлённое = числа::округлить2(значение);
     if (!std::isfinite(округлённое)) __builtin_trap();

@@ -199,9 +199,11 @@ QStringList семейства(const QString& задуманное) {
     // Metric-compatible faces keep the designed line lengths, so captions laid out
     // for the designed font fit where only the stand-in is installed.
     static const QMap<QString, QStringList> замены = {
-        {QStringLiteral("Times New Roman"), {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")}},
+        {QStringLiteral("Times New Roman"),
+         {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")}},
         {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}},
-        {QStringLiteral("Courier New"), {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")}},
+        {QStringLiteral("Courier New"),
+         {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")}},
     };
     return QStringList{задуманное} + замены.value(задуманное);
 }

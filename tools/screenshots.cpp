@@ -8,12 +8,14 @@
 // set, QT_SCALE_FACTOR=2.
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
+#include <QPainter>
 #include <QPixmap>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -67,16 +69,48 @@ void ввести(const QString& о, const QString& поле, const QString& т�
     }
 }
 
-void снять(const QString& о, const QString& имя_файла) {
-    события();
-    QWidget* w = окно(о);
-    const QPixmap снимок = w->grab();
+void записать(const QPixmap& снимок, const QString& имя_файла) {
     const QString путь = QDir(папка_снимков).filePath(имя_файла + суффикс + ".png");
     if (!снимок.save(путь)) {
         std::fprintf(stderr, "не записан %s\n", qPrintable(путь));
         std::exit(1);
     }
     std::printf("%s\n", qPrintable(путь));
+}
+
+void снять(const QString& о, const QString& имя_файла) {
+    события();
+    записать(окно(о)->grab(), имя_файла);
+}
+
+// The result window with its interval list dropped down: the list opens as a
+// window of its own, so it is painted over the window's picture where it stands.
+void снять_с_раскрытым_списком(const QString& о, const QString& список, const QString& имя_файла) {
+    QWidget* w = окно(о);
+    auto* с = w->findChild<QComboBox*>(список);
+    if (!с) {
+        std::fprintf(stderr, "нет списка %s в %s\n", qPrintable(список), qPrintable(о));
+        std::exit(1);
+    }
+    с->showPopup();
+    события();
+    QWidget* раскрытый = с->view()->window();
+    const QPoint где = раскрытый->mapToGlobal(QPoint(0, 0)) - w->mapToGlobal(QPoint(0, 0));
+    const QPixmap окно_снимок = w->grab();
+    const QPixmap список_снимок = раскрытый->grab();
+    QRect всё = QRect(QPoint(0, 0), окно_снимок.deviceIndependentSize().toSize())
+                    .united(QRect(где, список_снимок.deviceIndependentSize().toSize()));
+    QPixmap снимок(всё.size() * окно_снимок.devicePixelRatio());
+    снимок.setDevicePixelRatio(окно_снимок.devicePixelRatio());
+    снимок.fill(Qt::transparent);
+    {
+        QPainter p(&снимок);
+        p.drawPixmap(-всё.topLeft(), окно_снимок);
+        p.drawPixmap(где - всё.topLeft(), список_снимок);
+    }
+    с->hidePopup();
+    события();
+    записать(снимок, имя_файла);
 }
 
 void сеанс(const QString& день, const char* чн, const char* мн, const char* чк, const char* мк) {
@@ -121,6 +155,7 @@ void пройти() {
     снять("Итог", "06-result");
     нажать("Итог", "Выход");
     сеанс("Среда", "7", "30", "18", "20");
+    снять_с_раскрытым_списком("Итог", "ИнтВремя1", "06-result-intervals");
     нажать("Итог", "Выход");
     сеанс("Суббота", "9", "05", "12", "35");
     нажать("Итог", "Выход");

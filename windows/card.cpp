@@ -26,8 +26,9 @@ const формы::Окно& таблица() {
         {
             {Вид::Надпись, QStringLiteral("вопр"), QStringLiteral("Стоимость карты"),
              {20.0, 2.5, 60.0, 8.5}, QColor("#FFFFC0"), {}, {QString(), 12, true}},
-            {Вид::Поле, QStringLiteral("Кредит2"), QString(), {2.5, 14.0, 95.0, 15.0}, QColor(),
-             {}, {QString(), 24, true}},
+            формы::описано({Вид::Поле, QStringLiteral("Кредит2"), QString(), {2.5, 14.0, 95.0, 15.0},
+                            QColor(), {}, {QString(), 24, true}},
+                           QStringLiteral("Стоимость карты, руб")),
             {Вид::Кнопка, QStringLiteral("нет"), QStringLiteral("Отмена"), {2.5, 36.0, 40.0, 12.0},
              QColor("#FF8080")},
             {Вид::Кнопка, QStringLiteral("да"), QStringLiteral("Сохранить"),

@@ -72,17 +72,45 @@ void раскрасить(QWidget* w, const Элемент& э) {
     w->setPalette(п);
     if (!э.шрифт.семейство.isEmpty() || э.шрифт.пунктов > 0 || э.шрифт.жирный) {
         QFont ш = w->font();
-        if (!э.шрифт.семейство.isEmpty()) ш.setFamilies({э.шрифт.семейство});
+        if (!э.шрифт.семейство.isEmpty()) ш.setFamilies(семейства(э.шрифт.семейство));
         if (э.шрифт.пунктов > 0) ш.setPointSizeF(э.шрифт.пунктов);
         ш.setBold(э.шрифт.жирный);
         w->setFont(ш);
     }
 }
 
+bool подписан(Вид вид) {
+    switch (вид) {
+        case Вид::Кнопка:
+        case Вид::Надпись:
+        case Вид::Флажок:
+        case Вид::Страница: return true;
+        default: return false;
+    }
+}
+
+// A screen reader names a captioned control by its caption read as one line, and
+// a box by what it holds; a box's text is its value, not its name.
+void назвать(QWidget* w, const Элемент& э) {
+    if (подписан(э.вид)) {
+        const QString подпись = э.надпись.simplified();
+        w->setAccessibleName(подпись.isEmpty() ? э.описание : подпись);
+        if (!подпись.isEmpty()) w->setAccessibleDescription(э.описание);
+    } else {
+        w->setAccessibleName(э.описание.isEmpty() ? э.имя : э.описание);
+    }
+}
+
 QWidget* создать_элемент(const Элемент& э, QWidget* родитель) {
     QWidget* w = nullptr;
     switch (э.вид) {
-        case Вид::Кнопка: w = new QPushButton(э.надпись, родитель); break;
+        case Вид::Кнопка: {
+            auto* к = new QPushButton(э.надпись, родитель);
+            // Enter presses the button that has the focus, as Space does.
+            к->setAutoDefault(true);
+            w = к;
+            break;
+        }
         case Вид::Надпись: {
             auto* н = new QLabel(э.надпись, родитель);
             н->setWordWrap(true);
@@ -95,6 +123,8 @@ QWidget* создать_элемент(const Элемент& э, QWidget* род
             т->setPlainText(э.надпись);
             т->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             т->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+            // Tab leaves the box for the next control instead of typing a tab.
+            т->setTabChangesFocus(true);
             w = т;
             break;
         }
@@ -125,7 +155,7 @@ QWidget* создать_элемент(const Элемент& э, QWidget* род
         case Вид::Страница: w = new QWidget(родитель); break;
     }
     w->setObjectName(э.имя);
-    w->setAccessibleName(э.надпись.isEmpty() ? э.имя : QString(э.надпись).replace('\n', ' '));
+    назвать(w, э);
     раскрасить(w, э);
     return w;
 }
@@ -165,6 +195,26 @@ private:
 
 }  // namespace
 
+QStringList семейства(const QString& задуманное) {
+    // Metric-compatible faces keep the designed line lengths, so captions laid out
+    // for the designed font fit where only the stand-in is installed.
+    static const QMap<QString, QStringList> замены = {
+        {QStringLiteral("Times New Roman"),
+         {QStringLiteral("Liberation Serif"), QStringLiteral("Tinos")}},
+        {QStringLiteral("Arial"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo")}},
+        {QStringLiteral("Courier New"),
+         {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")}},
+    };
+    return QStringList{задуманное} + замены.value(задуманное);
+}
+
+QFont шрифт_форм() {
+    QFont ш;
+    ш.setFamilies(семейства(QStringLiteral("Arial")));
+    ш.setPointSizeF(9);
+    return ш;
+}
+
 int пикселей(double мм, const QWidget* на) { return qRound(мм * точек_на_дюйм(на) / 25.4); }
 
 QWidget* добавить(QWidget* окно, const Элемент& э) {
@@ -191,6 +241,7 @@ QWidget* построить(const Окно& о) {
     окно->setObjectName(о.имя);
     окно->setWindowTitle(о.заголовок);
     окно->setFixedSize(пикселей(о.ширина), пикселей(о.высота));
+    окно->setFont(шрифт_форм());
     if (о.фон.isValid()) {
         QPalette п = окно->palette();
         п.setColor(QPalette::Window, о.фон);
@@ -201,7 +252,9 @@ QWidget* построить(const Окно& о) {
     if (!о.кнопка_по_умолчанию.isEmpty()) {
         if (auto* кнопка = окно->findChild<QPushButton*>(о.кнопка_по_умолчанию)) {
             кнопка->setDefault(true);
-            кнопка->setAutoDefault(true);
+            // Outside a dialog an auto-default button gives up being the default
+            // the first time the focus leaves it; this one stays the default.
+            кнопка->setAutoDefault(false);
             for (QLineEdit* поле : окно->findChildren<QLineEdit*>()) {
                 QObject::connect(поле, &QLineEdit::returnPressed, кнопка, [кнопка] {
                     if (кнопка->isEnabled()) кнопка->click();

@@ -6,8 +6,10 @@
 // the last window is gone.
 
 #include <QColor>
+#include <QFont>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -47,7 +49,23 @@ struct Элемент {
     QColor цвет = {}; // text colour; invalid: the style's own
     Шрифт шрифт = {};
     QString внутри = {};  // the page (a Страница's name) holding the control; empty: the window
+    // What a box holds, said for screen readers ("Час начала"); a captioned control
+    // is named by its caption and takes this as its longer description.
+    QString описание = {};
 };
+
+// The same row with what it holds said: `описано(поле(...), "Час начала")`.
+inline Элемент описано(Элемент э, const QString& описание) {
+    э.описание = описание;
+    return э;
+}
+
+// The font of every control the table gives no font of its own. The windows are
+// laid out in millimetres for it, so it is fixed rather than the desktop's.
+QFont шрифт_форм();
+// The installed faces that stand in for a designed family (Times New Roman, Arial,
+// Courier New), the designed one first, for QFont::setFamilies.
+QStringList семейства(const QString& задуманное);
 
 struct Окно {
     QString имя;

@@ -11,8 +11,14 @@ namespace {
 using формы::Вид;
 
 формы::Элемент кнопка(const char* имя, const char* надпись, const char* цвет, double верх) {
-    return {Вид::Кнопка, QString::fromUtf8(имя), QString::fromUtf8(надпись), {2.1, верх, 116.4, 14.8},
-            QColor(цвет)};
+    // Seven wide buttons are the whole window: their captions are set large.
+    return {Вид::Кнопка,
+            QString::fromUtf8(имя),
+            QString::fromUtf8(надпись),
+            {2.1, верх, 116.4, 14.8},
+            QColor(цвет),
+            {},
+            {QString(), 12, true}};
 }
 
 const формы::Окно& таблица() {

@@ -80,7 +80,9 @@ const формы::Окно& таблица() {
                                высота_окна - верх_подписей - высота_подписей - 1},
                               QColor("#FFC0C0"),
                               QColor("#000000"),
-                              {QStringLiteral("Courier New"), пунктов_вывода, true}});
+                              {QStringLiteral("Courier New"), пунктов_вывода, true},
+                              {},
+                              QStringLiteral("Отчет по сеансам")});
         return т;
     }();
     return о;

@@ -2,8 +2,10 @@
 // session's hours in each tariff interval of its day.
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QProxyStyle>
 #include <QTableView>
 
 #include "app/module1.h"
@@ -42,9 +44,15 @@ const формы::Окно& таблица() {
         79.4,
         QColor("#80FF80"),
         {
-            {Вид::Поле, QStringLiteral("Часы"), {}, {лево1, 2.1, ширина3, 8.5}, светло_жёлтый},
-            {Вид::Поле, QStringLiteral("Тариф"), {}, {лево2, 2.1, ширина3, 8.5}, светло_жёлтый},
-            {Вид::Поле, QStringLiteral("Рубли"), {}, {лево3, 2.1, ширина3, 8.5}, светло_жёлтый},
+            формы::описано(
+                {Вид::Поле, QStringLiteral("Часы"), {}, {лево1, 2.1, ширина3, 8.5}, светло_жёлтый},
+                QStringLiteral("Время работы, часов")),
+            формы::описано(
+                {Вид::Поле, QStringLiteral("Тариф"), {}, {лево2, 2.1, ширина3, 8.5}, светло_жёлтый},
+                QStringLiteral("Средневзвешенный тариф, руб/час")),
+            формы::описано(
+                {Вид::Поле, QStringLiteral("Рубли"), {}, {лево3, 2.1, ширина3, 8.5}, светло_жёлтый},
+                QStringLiteral("Потраченные деньги, руб")),
             {Вид::Кнопка,
              QStringLiteral("Время555"),
              QStringLiteral("Время работы(час)"),
@@ -61,11 +69,12 @@ const формы::Окно& таблица() {
              QStringLiteral("Выход"),
              QStringLiteral("Выход"),
              {лево1, 25.4, лево3 - лево1 - 2.5, 19.1}},
-            {Вид::Поле,
-             QStringLiteral("Осталось_денег"),
-             {},
-             {лево3, 25.4, ширина3, 8.5},
-             QColor("#FF0000")},
+            формы::описано({Вид::Поле,
+                            QStringLiteral("Осталось_денег"),
+                            {},
+                            {лево3, 25.4, ширина3, 8.5},
+                            QColor("#FF0000")},
+                           QStringLiteral("Осталось денег, руб")),
             {Вид::Кнопка,
              QStringLiteral("Осталось555"),
              QStringLiteral("Осталось денег"),
@@ -74,23 +83,25 @@ const формы::Окно& таблица() {
              QStringLiteral("Label1"),
              QStringLiteral("Время работы по интервалам времени"),
              {лево1, 46.6, во_всю_ширину, 6.4}},
-            {Вид::Список_столбцов,
-             QStringLiteral("ИнтВремя1"),
-             {},
-             {лево1, верх_списка, во_всю_ширину, высота_списка},
-             QColor("#80FFFF"),
-             QColor("#FF0000")},
+            формы::описано({Вид::Список_столбцов,
+                            QStringLiteral("ИнтВремя1"),
+                            {},
+                            {лево1, верх_списка, во_всю_ширину, высота_списка},
+                            QColor("#80FFFF"),
+                            QColor("#FF0000")},
+                           QStringLiteral("Время работы по интервалам времени")),
             заголовок_столбца("Label3", "Номер", 0),
             заголовок_столбца("Label4", "Начало", 1),
             заголовок_столбца("Label7", "Конец", 2),
             заголовок_столбца("Label6", "Время", 3),
             заголовок_столбца("Label5", "Тариф", 4),
-            {Вид::Кнопка,
-             QStringLiteral("CommandButton2"),
-             QStringLiteral("@Velmar"),
-             {лево1, 64.6, лево3 - лево1 - 2.5, 12.7},
-             {},
-             QColor("#0000FF")},
+            формы::описано({Вид::Кнопка,
+                            QStringLiteral("CommandButton2"),
+                            QStringLiteral("@Velmar"),
+                            {лево1, 64.6, лево3 - лево1 - 2.5, 12.7},
+                            {},
+                            QColor("#0000FF")},
+                           QStringLiteral("Об авторах программы")),
             {Вид::Кнопка,
              QStringLiteral("CommandButton3"),
              QStringLiteral("Справка"),
@@ -101,6 +112,21 @@ const формы::Окно& таблица() {
     return о;
 }
 
+// The interval list drops down below its field, as a list of that kind does,
+// rather than over it, so the headings laid over the field stay in sight above
+// their columns while the intervals are read.
+class Список_под_полем : public QProxyStyle {
+  public:
+    explicit Список_под_полем(QObject* владелец) : QProxyStyle(QApplication::style()->name()) {
+        setParent(владелец);
+    }
+    int styleHint(StyleHint подсказка, const QStyleOption* о, const QWidget* w,
+                  QStyleHintReturn* ответ) const override {
+        if (подсказка == SH_ComboBox_Popup) return 0;
+        return QProxyStyle::styleHint(подсказка, о, w, ответ);
+    }
+};
+
 // The drop-down of the interval list opens as a window of its own, so it takes
 // the list's colours and column widths explicitly; the widths hold for the
 // columns the recording adds later.
@@ -109,6 +135,8 @@ void выровнять_список(QWidget* окно) {
     if (!список) return;
     auto* вид = qobject_cast<QTableView*>(список->view());
     if (!вид) return;
+    // The style belongs to the window, which outlives the list that uses it.
+    список->setStyle(new Список_под_полем(окно));
     вид->setPalette(список->palette());
     вид->setFrameShape(QFrame::NoFrame);
     QHeaderView* столбцы = вид->horizontalHeader();
@@ -116,6 +144,9 @@ void выровнять_список(QWidget* окно) {
     столбцы->setDefaultSectionSize(формы::пикселей(ширина_столбца, окно));
     столбцы->setSectionResizeMode(QHeaderView::Fixed);
     вид->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Rows as high as a line of the list's text, as in the field above them.
+    вид->verticalHeader()->setMinimumSectionSize(1);
+    вид->verticalHeader()->setDefaultSectionSize(список->fontMetrics().height() + 4);
     // All ten intervals and the empty row at once, without scrolling.
     список->setMaxVisibleItems(11);
 }
@@ -135,6 +166,8 @@ void CommandButton3_Click() {
 QWidget* создать_Итог() {
     QWidget* окно = формы::построить(таблица());
     выровнять_список(окно);
+    // The window is read, then left: the way out has the focus.
+    окно->findChild<QWidget*>(QStringLiteral("Выход"))->setFocus();
     формы::по_щелчку(окно, QStringLiteral("Выход"), Выход_Click);
     формы::по_щелчку(окно, QStringLiteral("CommandButton2"), CommandButton2_Click);
     формы::по_щелчку(окно, QStringLiteral("CommandButton3"), CommandButton3_Click);

@@ -1,8 +1,11 @@
 // The tariff editor Тарифы: a strip with the two buttons, the mode check box and
 // seven pages, one per day, each a grid of ten rows of start, end and rate.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHash>
+#include <QLabel>
+#include <QProxyStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QLineEdit>
@@ -51,11 +54,11 @@ constexpr double верх_рядов = 12, шаг_ряда = 9, высота_п�
 }
 
 формы::Элемент поле(const QString& имя, const QString& текст, int столбец, int ряд,
-                    const QString& страница) {
+                    const QString& страница, const QString& описание) {
     return {Вид::Поле, имя, текст,
             {лево_столбца + шаг_столбца * столбец, верх_рядов + шаг_ряда * (ряд - 1), ширина_поля,
              высота_поля},
-            {}, {}, {}, страница};
+            {}, {}, {}, страница, описание};
 }
 
 void добавить_страницу(std::vector<формы::Элемент>& элементы, int день) {
@@ -63,16 +66,27 @@ void добавить_страницу(std::vector<формы::Элемент>& 
         QStringLiteral("Номер тарифа"), QStringLiteral("Начало работы"),
         QStringLiteral("Конец работы"), QStringLiteral("Тариф, руб/час")};
     const QString страница = имя_страницы(день);
+    const QString& название_дня = дни::названия()[static_cast<std::size_t>(день - 1)];
+    // "Среда, тариф 3: конец работы": the day, the row and the column's header.
+    const auto описание = [&](int столбец, int ряд) {
+        return QStringLiteral("%1, тариф %2: %3")
+            .arg(название_дня)
+            .arg(ряд)
+            .arg(заголовки[static_cast<std::size_t>(столбец)].toLower());
+    };
     for (int с = 0; с < 4; ++с) {
         const QString имя = QStringLiteral("Label") + QString::number(страница_дня(день).первая_надпись + с);
         элементы.push_back(заголовок(имя, заголовки[static_cast<std::size_t>(с)], с, страница));
     }
     // Row by row, so that the boxes of a row come one after another.
     for (int ряд = 1; ряд <= тарифы::рядов; ++ряд) {
-        элементы.push_back(поле(имя_поля_номера(день, ряд), QString::number(ряд), 0, ряд, страница));
+        элементы.push_back(поле(имя_поля_номера(день, ряд), QString::number(ряд), 0, ряд, страница,
+                                описание(0, ряд)));
         int с = 1;
         for (Столбец столбец : {Столбец::Нач, Столбец::Кон, Столбец::Тар}) {
-            элементы.push_back(поле(тарифы::имя_поля(день, столбец, ряд), QString(), с++, ряд, страница));
+            элементы.push_back(поле(тарифы::имя_поля(день, столбец, ряд), QString(), с, ряд,
+                                    страница, описание(с, ряд)));
+            ++с;
         }
     }
 }
@@ -83,7 +97,7 @@ const формы::Окно& таблица() {
         auto& э = окно.элементы;
         э.push_back({Вид::Надпись, QStringLiteral("Label33"),
                      QStringLiteral("Введите или скорректируйте тарифы"), {2, 2, 60, 17},
-                     QColor(192, 255, 255), QColor(255, 0, 0)});
+                     QColor(192, 255, 255), QColor(255, 0, 0), {QString(), 11, true}});
         э.push_back({Вид::Кнопка, QStringLiteral("Продолжение"),
                      QStringLiteral("Продолжение\n без \nсохранения"), {64, 2, 26, 17}});
         э.push_back({Вид::Кнопка, QStringLiteral("СохранТарифов"),
@@ -140,25 +154,44 @@ void СохранТарифов_Click() {
     }
 }
 
-}  // namespace
+// The application's style with half its usual margin around a tab's caption.
+class Тесные_вкладки : public QProxyStyle {
+public:
+    explicit Тесные_вкладки(QObject* владелец) : QProxyStyle(QApplication::style()->name()) {
+        setParent(владелец);
+    }
+    int pixelMetric(PixelMetric мера, const QStyleOption* о, const QWidget* w) const override {
+        const int значение = QProxyStyle::pixelMetric(мера, о, w);
+        return мера == PM_TabBarTabHSpace ? значение / 2 : значение;
+    }
+};
 
-// The seven day names side by side in 12 cm: a slightly smaller font and narrower
-// tabs, so that every page's tab stays in sight without scroll arrows.
+// The seven day names side by side in 12 cm: tabs of the style's own look with
+// a narrower margin around each name and, where that is not enough, a slightly
+// smaller font, so that every page's tab stays in sight without scroll arrows.
 void уместить_вкладки(QWidget* окно) {
     auto* вкладки = окно->findChild<QTabWidget*>(QStringLiteral("MultiPage1"));
     if (!вкладки) return;
     QTabBar* полоса = вкладки->tabBar();
+    // The style belongs to the window, which outlives the tab bar that uses it.
+    полоса->setStyle(new Тесные_вкладки(окно));
     QFont шрифт = полоса->font();
-    шрифт.setPointSizeF(шрифт.pointSizeF() * 0.9);
-    полоса->setFont(шрифт);
-    полоса->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 3px 4px; }"));
+    while (полоса->sizeHint().width() > вкладки->width() && шрифт.pointSizeF() > 7) {
+        шрифт.setPointSizeF(шрифт.pointSizeF() - 0.5);
+        полоса->setFont(шрифт);
+    }
     вкладки->setUsesScrollButtons(полоса->sizeHint().width() > вкладки->width());
 }
+
+}  // namespace
 
 QWidget* создать_Тарифы() {
     QWidget* окно = формы::построить(таблица());
     уместить_вкладки(окно);
     упорядочить_переходы(окно);
+    окно->findChild<QLabel*>(QStringLiteral("Label33"))->setAlignment(Qt::AlignCenter);
+    // The editor opens for typing: the cursor stands in Monday's first start box.
+    окно->findChild<QLineEdit*>(тарифы::имя_поля(1, Столбец::Нач, 1))->setFocus();
     формы::по_щелчку(окно, QStringLiteral("Продолжение"), Продолжение_Click);
     формы::по_щелчку(окно, QStringLiteral("СохранТарифов"), СохранТарифов_Click);
     return окно;

@@ -28,6 +28,7 @@ public:
         п.setColor(QPalette::Window, QColor("#FFE0C0"));
         setPalette(п);
         setAutoFillBackground(true);
+        setFont(формы::шрифт_форм());
         формы::добавить(this, {формы::Вид::Кнопка,
                                QStringLiteral("Меню"),
                                QStringLiteral("Главное меню"),

@@ -1,0 +1,409 @@
+// What a person sees and touches in every window: captions that fit their
+// controls, the designed fonts, the program's icon, Tab in reading order, Enter
+// on the focused button, and names that a screen reader can say.
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QIcon>
+#include <QImage>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <algorithm>
+#include <set>
+
+#include "support.h"
+#include "windows/windows.h"
+
+namespace {
+
+using тест::GUI;
+
+const QStringList все_окна = {
+    окна::Титул,   окна::Меню,         окна::Ввод_данных,     окна::Итог,
+    окна::Тарифы,  окна::Ввод_кредита, окна::Вопрос_удаление, окна::Отчет11,
+    окна::Справка, окна::Права};
+
+// The window's own controls: the ones its table names, not Qt's inner parts.
+bool свой(const QWidget* w) {
+    return !w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"));
+}
+
+QList<QWidget*> элементы(QWidget* окно) {
+    QList<QWidget*> э;
+    for (QWidget* w : окно->findChildren<QWidget*>()) {
+        if (свой(w)) э << w;
+    }
+    return э;
+}
+
+// The control a focused inner part (a list's text field, a tab bar) belongs to.
+QWidget* владелец(QWidget* w) {
+    while (w && !свой(w)) w = w->parentWidget();
+    return w;
+}
+
+QRect в_окне(const QWidget* w, const QWidget* окно) {
+    return QRect(w->mapTo(окно, QPoint(0, 0)), w->size());
+}
+
+QString имя(const QWidget* w) {
+    return w->objectName();
+}
+
+QString доступное_имя(QWidget* w) {
+    QAccessibleInterface* и = QAccessible::queryAccessibleInterface(w);
+    return и ? и->text(QAccessible::Name) : QString();
+}
+
+class Облик : public GUI {
+  protected:
+    // Each window on its own, as it opens from its design.
+    QWidget* открыть(const QString& окно) {
+        QWidget* w = формы::показать(окно);
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w));
+        тест::обработать_события();
+        return w;
+    }
+    void закрыть(const QString& окно) {
+        формы::выгрузить(окно);
+        тест::обработать_события();
+        формы::сбросить_окончание();
+    }
+};
+
+// Where the text of a caption must stay inside its control.
+void проверить_надпись(QWidget* w) {
+    SCOPED_TRACE(имя(w).toStdString());
+    if (auto* к = qobject_cast<QPushButton*>(w)) {
+        QStyleOptionButton о;
+        о.initFrom(к);
+        о.text = к->text();
+        о.features =
+            к->autoDefault() ? QStyleOptionButton::AutoDefaultButton : QStyleOptionButton::None;
+        const QRect поле = к->style()->subElementRect(QStyle::SE_PushButtonContents, &о, к);
+        const QRect нужно = к->fontMetrics().boundingRect(поле, Qt::AlignCenter, к->text());
+        EXPECT_TRUE(поле.contains(нужно)) << "нужно " << нужно.width() << "×" << нужно.height()
+                                          << ", есть " << поле.width() << "×" << поле.height();
+    } else if (auto* н = qobject_cast<QLabel*>(w)) {
+        const QRect поле = н->contentsRect();
+        const QFontMetrics мера(н->font());
+        for (const QString& слово :
+             н->text().split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)) {
+            EXPECT_LE(мера.horizontalAdvance(слово), поле.width()) << слово.toStdString();
+        }
+        const QRect нужно =
+            мера.boundingRect(QRect(0, 0, поле.width(), 10000), Qt::TextWordWrap, н->text());
+        EXPECT_LE(нужно.height(), поле.height());
+    } else if (auto* ф = qobject_cast<QCheckBox*>(w)) {
+        EXPECT_LE(ф->sizeHint().width(), ф->width());
+        EXPECT_LE(ф->sizeHint().height(), ф->height());
+    } else if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) {
+        EXPECT_LE(w->sizeHint().height(), w->height());
+    } else if (auto* т = qobject_cast<QTabWidget*>(w)) {
+        // Every day's tab in sight at once, without scroll arrows.
+        EXPECT_LE(т->tabBar()->sizeHint().width(), т->width());
+        const QRect последняя = т->tabBar()->tabRect(т->count() - 1);
+        EXPECT_LE(последняя.right(), т->width());
+    }
+}
+
+// Controls side by side never cover each other, except what the design lays over
+// a band or a field: the report's button on its title band, the result window's
+// headings on the interval list (whose drop-down button they leave free).
+void проверить_соседей(QWidget* родитель) {
+    QList<QWidget*> соседи;
+    for (QWidget* w : родитель->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (свой(w) && w->isVisibleTo(родитель->window())) соседи << w;
+    }
+    for (int i = 0; i < соседи.size(); ++i) {
+        QWidget* а = соседи[i];
+        SCOPED_TRACE(имя(а).toStdString());
+        EXPECT_TRUE(родитель->rect().contains(а->geometry()));
+        for (int j = i + 1; j < соседи.size(); ++j) {
+            QWidget* б = соседи[j];
+            if (!а->geometry().intersects(б->geometry())) continue;
+            QWidget* внутри = а->geometry().contains(б->geometry()) ? б : а;
+            QWidget* снаружи = внутри == а ? б : а;
+            EXPECT_TRUE(снаружи->geometry().contains(внутри->geometry()) &&
+                        (qobject_cast<QLabel*>(внутри) || qobject_cast<QLabel*>(снаружи)))
+                << имя(а).toStdString() << " и " << имя(б).toStdString();
+            if (auto* список = qobject_cast<QComboBox*>(снаружи)) {
+                QStyleOptionComboBox о;
+                о.initFrom(список);
+                const QRect кнопка =
+                    список->style()
+                        ->subControlRect(QStyle::CC_ComboBox, &о, QStyle::SC_ComboBoxArrow, список)
+                        .translated(список->pos());
+                EXPECT_FALSE(внутри->geometry().intersects(кнопка)) << имя(внутри).toStdString();
+            }
+        }
+    }
+}
+
+TEST_F(Облик, в_каждом_окне_надписи_помещаются_и_элементы_не_налезают_друг_на_друга) {
+    for (const QString& о : все_окна) {
+        SCOPED_TRACE(о.toStdString());
+        QWidget* окно = открыть(о);
+        for (QWidget* w : элементы(окно)) проверить_надпись(w);
+        проверить_соседей(окно);
+        if (auto* т = окно->findChild<QTabWidget*>()) {
+            for (int i = 0; i < т->count(); ++i) проверить_соседей(т->widget(i));
+        }
+        // The same icon on every window, drawn sharp at launcher and title-bar sizes.
+        EXPECT_EQ(окно->windowIcon().cacheKey(), окна::значок().cacheKey());
+        for (int размер : {16, 48, 256}) {
+            EXPECT_FALSE(окно->windowIcon().pixmap(размер).isNull()) << размер;
+        }
+        закрыть(о);
+    }
+}
+
+TEST_F(Облик, титульное_окно_рисует_свою_картинку) {
+    QWidget* титул = открыть(окна::Титул);
+    const QImage снимок = титул->grab().toImage();
+    const QRgb фон = QColor("#FFE0C0").rgb();
+    qsizetype другого_цвета = 0;
+    for (int y = 0; y < снимок.height(); ++y) {
+        for (int x = 0; x < снимок.width(); ++x) другого_цвета += снимок.pixel(x, y) != фон;
+    }
+    // Globe, clock, card and coins cover a good part of the window.
+    EXPECT_GT(другого_цвета, снимок.width() * снимок.height() / 5);
+}
+
+// On a machine with the designed fonts they are used; elsewhere the metric-compatible
+// Liberation faces stand in for them, so every caption keeps its designed length.
+TEST_F(Облик, задуманные_шрифты_берутся_метрически_совместимыми) {
+    struct Случай {
+        const QString& окно;
+        const char* элемент;
+        const char* задуманный;
+        const char* замена;
+    };
+    const Случай случаи[] = {
+        {окна::Титул, "Меню", "Times New Roman", "Liberation Serif"},
+        {окна::Отчет11, "ВыводОтчета", "Courier New", "Liberation Mono"},
+        {окна::Меню, "Старт", "Arial", "Liberation Sans"},
+        {окна::Ввод_данных, "час_нач", "Arial", "Liberation Sans"},
+    };
+    int проверено = 0;
+    for (const Случай& с : случаи) {
+        SCOPED_TRACE(с.элемент);
+        QWidget* окно = открыть(с.окно);
+        auto* w = окно->findChild<QWidget*>(QString::fromUtf8(с.элемент));
+        ASSERT_NE(w, nullptr);
+        const QString семейство = QFontInfo(w->font()).family();
+        if (QFontDatabase::hasFamily(QString::fromUtf8(с.задуманный))) {
+            EXPECT_EQ(семейство, QString::fromUtf8(с.задуманный));
+            ++проверено;
+        } else if (QFontDatabase::hasFamily(QString::fromUtf8(с.замена))) {
+            EXPECT_EQ(семейство, QString::fromUtf8(с.замена));
+            ++проверено;
+        }
+        закрыть(с.окно);
+    }
+    if (проверено == 0) GTEST_SKIP() << "нет ни задуманных шрифтов, ни шрифтов Liberation";
+}
+
+// Every letter of every caption and text is in the font the control resolved to,
+// so no Cyrillic letter falls back to another face or to an empty box.
+TEST_F(Облик, кириллица_есть_в_шрифте_каждого_элемента) {
+    for (const QString& о : все_окна) {
+        SCOPED_TRACE(о.toStdString());
+        QWidget* окно = открыть(о);
+        QList<QPair<QString, QFont>> тексты = {{окно->windowTitle(), окно->font()}};
+        for (QWidget* w : элементы(окно)) {
+            if (auto* к = qobject_cast<QAbstractButton*>(w)) тексты.append({к->text(), к->font()});
+            if (auto* н = qobject_cast<QLabel*>(w)) тексты.append({н->text(), н->font()});
+            if (auto* п = qobject_cast<QLineEdit*>(w)) тексты.append({п->text(), п->font()});
+            if (auto* т = qobject_cast<QPlainTextEdit*>(w)) {
+                тексты.append({т->toPlainText(), т->font()});
+            }
+            if (auto* в = qobject_cast<QTabWidget*>(w)) {
+                for (int i = 0; i < в->count(); ++i)
+                    тексты.append({в->tabText(i), в->tabBar()->font()});
+            }
+        }
+        for (const auto& [текст, шрифт] : тексты) {
+            const QFontMetrics мера(шрифт);
+            for (const char32_t знак : текст.toUcs4()) {
+                if (QChar::isSpace(знак)) continue;
+                EXPECT_TRUE(мера.inFontUcs4(знак))
+                    << QFontInfo(шрифт).family().toStdString() << ": "
+                    << QString::fromUcs4(&знак, 1).toStdString() << " в «"
+                    << текст.left(40).toStdString() << "»";
+            }
+        }
+        закрыть(о);
+    }
+}
+
+// Reading order: rows from top to bottom, a row being the controls whose heights
+// overlap, and left to right within a row.
+QStringList по_порядку_чтения(const QList<QWidget*>& элементы, QWidget* окно) {
+    struct Место {
+        QString имя;
+        QRect где;
+    };
+    std::vector<Место> места;
+    for (QWidget* w : элементы) {
+        // A tab control is reached through its tab bar, which is where it stands.
+        const QWidget* цель = w->focusProxy() ? w->focusProxy() : w;
+        места.push_back({имя(w), в_окне(цель, окно)});
+    }
+    std::sort(места.begin(), места.end(),
+              [](const Место& а, const Место& б) { return а.где.top() < б.где.top(); });
+    std::vector<std::vector<Место>> ряды;
+    int низ_ряда = -1;
+    for (const Место& м : места) {
+        if (ряды.empty() || м.где.top() > низ_ряда) ряды.emplace_back();
+        ряды.back().push_back(м);
+        низ_ряда = std::max(низ_ряда, м.где.bottom());
+    }
+    QStringList порядок;
+    for (auto& ряд : ряды) {
+        std::sort(ряд.begin(), ряд.end(), [](const Место& а, const Место& б) {
+            return std::pair(а.где.left(), а.где.top()) < std::pair(б.где.left(), б.где.top());
+        });
+        for (const Место& м : ряд) порядок << м.имя;
+    }
+    return порядок;
+}
+
+TEST_F(Облик, tab_обходит_каждое_окно_в_порядке_чтения) {
+    for (const QString& о : все_окна) {
+        SCOPED_TRACE(о.toStdString());
+        QWidget* окно = открыть(о);
+        QList<QWidget*> доступные;
+        for (QWidget* w : элементы(окно)) {
+            if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(окно) && w->isEnabled()) {
+                доступные << w;
+            }
+        }
+        const QStringList ожидаемый = по_порядку_чтения(доступные, окно);
+        if (ожидаемый.isEmpty()) {
+            закрыть(о);
+            continue;
+        }
+        окно->findChild<QWidget*>(ожидаемый.first())->setFocus(Qt::TabFocusReason);
+        QStringList пройденный = {имя(владелец(QApplication::focusWidget()))};
+        for (qsizetype i = 1; i <= ожидаемый.size(); ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QWidget* w = владелец(QApplication::focusWidget());
+            ASSERT_NE(w, nullptr);
+            пройденный << имя(w);
+        }
+        // Once round the window and back to the first control.
+        EXPECT_EQ(пройденный, ожидаемый + QStringList{ожидаемый.first()});
+        закрыть(о);
+    }
+}
+
+// Enter presses the button that has the focus; the default button of a window
+// stays its default after the focus has passed over it.
+TEST_F(Облик, enter_нажимает_кнопку_с_фокусом) {
+    struct Случай {
+        const char* команда;  // in the menu
+        QString окно;
+        const char* кнопка;
+        QStringList после;
+    };
+    const Случай случаи[] = {
+        {"Удаление1", окна::Вопрос_удаление, "нет2", {окна::Меню}},
+        {"Вызов_справки", окна::Справка, "Выход_справка", {окна::Меню}},
+        {"Кредит", окна::Ввод_кредита, "нет", {окна::Меню}},
+        {"Тарифы1", окна::Тарифы, "Продолжение", {окна::Меню}},
+        {"Отчет3", окна::Отчет11, "Возврат", {окна::Меню}},
+    };
+    for (const Случай& с : случаи) {
+        SCOPED_TRACE(с.кнопка);
+        в_меню();
+        нажать(окна::Меню, с.команда);
+        QWidget* о = окно(с.окно);
+        ASSERT_NE(о, nullptr);
+        о->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(о));
+        auto* кнопка = о->findChild<QPushButton*>(с.кнопка);
+        ASSERT_NE(кнопка, nullptr);
+        кнопка->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(кнопка, Qt::Key_Return);
+        тест::обработать_события();
+        EXPECT_EQ(видимые(), с.после);
+        формы::закончить_программу(0);
+        тест::обработать_события();
+        формы::сбросить_окончание();
+    }
+    // The result window opens with the way out in focus: Enter leaves it.
+    в_меню();
+    нажать(окна::Меню, "Старт");
+    нажать(окна::Ввод_данных, "OK");
+    ASSERT_EQ(видимые(), QStringList{окна::Итог});
+    окно(окна::Итог)->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(окно(окна::Итог)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    тест::обработать_события();
+    EXPECT_EQ(видимые(), QStringList{окна::Меню});
+
+    // "ok" stays the entry window's default when Tab has passed over it.
+    нажать(окна::Меню, "Старт");
+    QWidget* ввод = окно(окна::Ввод_данных);
+    ввод->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ввод));
+    auto* ok = ввод->findChild<QPushButton*>("OK");
+    ok->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(ok, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), ok);
+    EXPECT_TRUE(ok->isDefault());
+}
+
+// Buttons, labels and the check box are named by their captions read as one line;
+// a box by what it holds, never by the number it happens to show.
+TEST_F(Облик, элементы_названы_для_экранного_диктора) {
+    for (const QString& о : все_окна) {
+        SCOPED_TRACE(о.toStdString());
+        QWidget* окно = открыть(о);
+        std::set<QString> имена_полей;
+        for (QWidget* w : элементы(окно)) {
+            SCOPED_TRACE(имя(w).toStdString());
+            const QString названо = доступное_имя(w);
+            QString подпись;
+            if (auto* к = qobject_cast<QAbstractButton*>(w)) подпись = к->text();
+            if (auto* н = qobject_cast<QLabel*>(w)) подпись = н->text();
+            if (!подпись.isEmpty()) {
+                EXPECT_EQ(названо, подпись.simplified());
+                continue;
+            }
+            QString текст;
+            if (auto* п = qobject_cast<QLineEdit*>(w)) {
+                текст = п->text();
+            } else if (auto* с = qobject_cast<QComboBox*>(w)) {
+                текст = с->currentText();
+            } else if (auto* т = qobject_cast<QPlainTextEdit*>(w)) {
+                текст = т->toPlainText();
+            } else {
+                continue;
+            }
+            // On Linux a drop-down list reports its text as its name and its
+            // accessible name through the relations, so the widget's own is checked.
+            const QString названо_полю = w->accessibleName();
+            EXPECT_FALSE(названо_полю.isEmpty());
+            EXPECT_NE(названо_полю, имя(w));
+            if (!текст.isEmpty()) {
+                EXPECT_NE(названо_полю, текст);
+            }
+            EXPECT_TRUE(имена_полей.insert(названо_полю).second)
+                << "то же имя у двух полей: " << названо_полю.toStdString();
+        }
+        закрыть(о);
+    }
+}
+
+}  // namespace

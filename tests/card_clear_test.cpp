@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <optional>
 
-#include "card_cases.h"
+#include "support.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ const Байты остаток_37_5_сеансов_3 = {0x00, 0x00, 0x16, 0x42,
     return б;
 }
 
-class Очистка : public тест::GUI_со_случаями {
+class Очистка : public тест::GUI {
 protected:
     void спросить() {
         в_меню();

@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "common/failure.h"
-#include "card_cases.h"
+#include "support.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ QString сообщение_об_ошибке(int номер) {
            QStringLiteral("  Если программа зависнет, снимите ее CTRL+ALT+DELETE");
 }
 
-class Карта : public тест::GUI_со_случаями {
+class Карта : public тест::GUI {
 protected:
     // From the start of the program to the card value window, through the menu.
     void открыть_окно() {

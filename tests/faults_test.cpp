@@ -79,14 +79,7 @@ protected:
     }
 
     void новый_случай() {
-        формы::закончить_программу(0);
-        тест::обработать_события();
-        формы::сбросить_окончание();
-        сбросить_модуль();
-        сообщения.clear();
-        папки_.push_back(std::make_unique<QTemporaryDir>());
-        ASSERT_TRUE(папки_.back()->isValid());
-        ASSERT_TRUE(QDir::setCurrent(папки_.back()->path()));
+        GUI::новый_случай();
         тест::записать_тарифы(тест::понедельник());
     }
 
@@ -109,9 +102,6 @@ protected:
         for (QTextBlock б = вывод->document()->begin(); б.isValid(); б = б.next()) строки << б.text();
         return строки;
     }
-
-private:
-    std::vector<std::unique_ptr<QTemporaryDir>> папки_;
 };
 
 // The lines the report makes of these records, and the empty one behind them.

@@ -61,6 +61,17 @@ void GUI::TearDown() {
     QDir::setCurrent(прежняя_);
 }
 
+void GUI::новый_случай() {
+    формы::закончить_программу(0);
+    обработать_события();
+    формы::сбросить_окончание();
+    сбросить_модуль();
+    сообщения.clear();
+    папки_случаев_.push_back(std::make_unique<QTemporaryDir>());
+    ASSERT_TRUE(папки_случаев_.back()->isValid());
+    ASSERT_TRUE(QDir::setCurrent(папки_случаев_.back()->path()));
+}
+
 void GUI::запустить() {
     приложение::запустить();
     обработать_события();

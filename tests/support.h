@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -66,12 +67,18 @@ protected:
     void ввести(const QString& окно, const QString& поле, const QString& текст);
     QString текст(const QString& окно, const QString& поле) const;
 
+    // Starts the next case of a table afresh: no window, a fresh module state, no
+    // messages, and a new empty working directory of its own.
+    void новый_случай();
+
     QStringList сообщения;  // every message shown, in order
     bool закончена() const { return формы::программа_закончена(); }
 
 private:
     QTemporaryDir папка_;
     QString прежняя_;
+    // Directories of the cases of a table, kept until the fixture ends.
+    std::vector<std::unique_ptr<QTemporaryDir>> папки_случаев_;
 };
 
 }  // namespace тест

@@ -6,7 +6,6 @@
 
 #include <QLocale>
 #include <QString>
-#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -15,29 +14,15 @@
 
 #include "common/failure.h"
 #include "common/numbers.h"
+#include "tests/reference_digits.h"
 
 namespace {
 
 // The digits the quick way gives for decimals of a few places are the correctly
 // rounded ones.
 bool как_при_точном_округлении(double значение, int значащих) {
-    const числа::Десятичное д = числа::разложить(значение, значащих);
-    if (значение == 0) return д.цифры == "0" && д.порядок == 0;
-    char буфер[64];
-    const char* конец = std::to_chars(буфер, буфер + sizeof буфер, std::fabs(значение),
-                                      std::chars_format::scientific, значащих - 1)
-                            .ptr;
-    std::string цифры;
-    const char* п = буфер;
-    for (; *п != 'e'; ++п) {
-        if (*п != '.') цифры += *п;
-    }
-    while (цифры.size() > 1 && цифры.back() == '0') цифры.pop_back();
-    int порядок = 0;
-    ++п;
-    if (*п == '+') ++п;
-    std::from_chars(п, конец, порядок);
-    return д.отрицательное == (значение < 0) && д.цифры == цифры && д.порядок == порядок;
+    return тест::как_строка(числа::разложить(значение, значащих)) ==
+           тест::как_строка(тест::точные_цифры(значение, значащих));
 }
 
 void проверить(const QString& текст) {

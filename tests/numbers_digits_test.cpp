@@ -6,41 +6,22 @@
 #include <gtest/gtest.h>
 
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <random>
 #include <string>
 
 #include "common/numbers.h"
+#include "tests/reference_digits.h"
 
 namespace {
 
-// Digits and order as "%.*e" gives them, trailing zeros dropped.
 std::string эталон(double значение, int значащих) {
-    if (значение == 0) return "0 0";
-    char буфер[64];
-    char* конец = std::to_chars(буфер, буфер + sizeof буфер, значение, std::chars_format::scientific,
-                                значащих - 1)
-                      .ptr;
-    std::string цифры;
-    const char* п = буфер;
-    std::string знак = *п == '-' ? "-" : "";
-    if (*п == '-') ++п;
-    for (; *п != 'e'; ++п) {
-        if (*п != '.') цифры += *п;
-    }
-    while (цифры.size() > 1 && цифры.back() == '0') цифры.pop_back();
-    int порядок = 0;
-    ++п;
-    if (*п == '+') ++п;
-    std::from_chars(п, конец, порядок);
-    return знак + цифры + " " + std::to_string(порядок);
+    return тест::как_строка(тест::точные_цифры(значение, значащих));
 }
 
 std::string разложено(double значение, int значащих) {
-    const числа::Десятичное д = числа::разложить(значение, значащих);
-    return (д.отрицательное ? "-" : "") + д.цифры + " " + std::to_string(д.порядок);
+    return тест::как_строка(числа::разложить(значение, значащих));
 }
 
 void сверить_single(float f) {

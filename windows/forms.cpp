@@ -161,7 +161,8 @@ QWidget* создать_элемент(const Элемент& э, QWidget* род
 }
 
 void завершить_если_пусто() {
-    if (закончена()) return;
+    // A message box shown with no window behind it checks again once it is closed.
+    if (закончена() || сообщение_на_экране()) return;
     for (const auto& запись : реестр()) {
         if (запись.экземпляр) return;
     }
@@ -173,6 +174,11 @@ void завершить_если_пусто() {
 void проверить_позже() {
     QTimer::singleShot(0, qApp, [] { завершить_если_пусто(); });
 }
+}  // namespace
+
+void проверить_окончание() { проверить_позже(); }
+
+namespace {
 
 // Closing a window by any means (the frame's close box included) unloads it.
 class Наблюдатель_закрытия : public QObject {

@@ -111,6 +111,10 @@ void по_щелчку(QWidget* окно, const QString& кнопка, std::func
 // The same guard around any other piece of event code.
 void выполнить_в_обработчике(const std::function<void()>& обработчик);
 
+// Ends the program after the current event when no window is left open (and no
+// message is on screen).
+void проверить_окончание();
+
 // Ends the program at once: every window closed, the event loop left.
 void закончить_программу(int код = 0);
 bool программа_закончена();

@@ -6,7 +6,9 @@
 
 namespace формы {
 
+// Shows the box and waits for OK. The program does not end while a box is up.
 void сообщить(const QString& текст);
+bool сообщение_на_экране();
 
 // Tests answer messages without a person: `ответчик` receives each text instead
 // of a box. An empty function restores the real box.

@@ -1,11 +1,15 @@
 #include "app/start.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
+#include <QLockFile>
 #include <QStyleFactory>
 #include <csignal>
+#include <memory>
 
 #include "windows/forms.h"
+#include "windows/message.h"
 #include "windows/windows.h"
 
 // The resources live in a static library; they are registered by hand.
@@ -43,6 +47,33 @@ void подготовить() {
     формы::зарегистрировать(окна::Справка, окна::создать_Справка);
     формы::зарегистрировать(окна::Права, окна::создать_Права);
 }
+
+namespace {
+std::unique_ptr<QLockFile>& замок() {
+    static std::unique_ptr<QLockFile> з;
+    return з;
+}
+}  // namespace
+
+bool занять_папку() {
+    подготовить();
+    auto з = std::make_unique<QLockFile>(QDir::current().filePath(QStringLiteral(".vremiks.lock")));
+    // Held for the whole run: only a copy that has died leaves a stale lock, and
+    // that one is taken over.
+    з->setStaleLockTime(0);
+    if (з->tryLock(0)) {
+        замок() = std::move(з);
+        return true;
+    }
+    if (з->error() != QLockFile::LockFailedError) return true;
+    формы::сообщить(
+        QStringLiteral("Программа уже работает с данными в папке «%1». Две копии в одной папке "
+                       "могут потерять сеансы или деньги, поэтому эта копия закрывается.")
+            .arg(QDir::toNativeSeparators(QDir::currentPath())));
+    return false;
+}
+
+void освободить_папку() { замок().reset(); }
 
 void запустить() {
     подготовить();

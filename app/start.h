@@ -1,12 +1,20 @@
 #pragma once
 // Start of the program: the window flow begins on the title window. main() only
-// creates the application, calls this and runs the event loop, so tests start
-// the very same flow in-process.
+// creates the application, takes the data folder, calls this and runs the event
+// loop, so tests start the very same flow in-process.
 
 namespace приложение {
 
 // Application-wide settings (style, icon, fonts) and the window makers; called once.
 void подготовить();
+
+// Takes the data folder (the working directory) for this copy of the program,
+// for as long as it runs. When another copy already works there, tells the user
+// and gives false: this copy must end without touching the files. Where no lock
+// can be made at all (a folder the user may not write), the program goes on.
+bool занять_папку();
+// Gives the folder up again (tests take and give up folders in one process).
+void освободить_папку();
 
 // Opens the title window, as at program start.
 void запустить();

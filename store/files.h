@@ -1,11 +1,15 @@
 #pragma once
 // The three data files: fixed-length records by number, in the current working
 // directory. A file is opened by one operation and closed before it ends; at most
-// one data file is open at a time. Every failure is a numbered Сбой.
+// one data file is open at a time. Every failure is a numbered Сбой, and a
+// failure reported means the change did not land: Money.dat and Tariff.dat are
+// replaced whole, and the log's new record stays unseen until Money.dat counts it.
 
 #include <algorithm>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <sys/types.h>
 #include <vector>
 
 #include "store/codec.h"
@@ -17,12 +21,26 @@ inline constexpr const char* имя_денег = "Money.dat";
 inline constexpr const char* имя_сеансов = "Result.dat";
 inline constexpr const char* имя_тарифов = "Tariff.dat";
 
-// One data file opened for reading and writing (a missing file is created
-// empty). Closing syncs what was written to the disk. The destructor closes a
-// file left open by a failure without reporting anything further.
+// How a file takes what is written to it.
+enum class Способ_записи {
+    // Slots are written where they lie, and the file is synced when closed. For
+    // the log: a new record lies past the counter, unseen until the counter
+    // (in Money.dat) is replaced after it.
+    На_месте,
+    // The whole file is replaced: the new contents go to a file beside it, which
+    // is synced and renamed over the old one, so the file is either as it was or
+    // wholly new, whatever happens on the way.
+    Заменой,
+};
+
+// One data file, opened for reading (a missing file is created empty). A data
+// file must be a regular file, reached directly or through symbolic links.
+// Nothing written reaches the disk before закрыть(). The destructor closes a
+// file left open by a failure without reporting anything further; what a
+// replacement had written by then is dropped and the old file stays.
 class Файл_записей {
 public:
-    Файл_записей(const char* имя, int длина_записи);
+    Файл_записей(const char* имя, int длина_записи, Способ_записи способ);
     ~Файл_записей();
     Файл_записей(const Файл_записей&) = delete;
     Файл_записей& operator=(const Файл_записей&) = delete;
@@ -35,23 +53,34 @@ public:
     void читать_подряд(int n, int сколько, std::vector<std::uint8_t>& байты);
     // The whole slot n; the slot just past the end extends the file.
     void писать(int n, std::span<const std::uint8_t> слот);
-    // Whole slots from slot n on, in one write. A write that fails part way (a
-    // disk that fills up in the middle) is undone before the failure is
-    // reported: the slots get their old bytes back and the file its old length,
-    // so no half-written record is left behind.
+    // Whole slots from slot n on, in one write. Written in place, a write that
+    // fails part way (a disk that fills up in the middle) is undone before the
+    // failure is reported: the slots get their old bytes back and the file its
+    // old length, so no half-written record is left behind.
     void писать_подряд(int n, std::span<const std::uint8_t> слоты);
-    // Syncs what was written and closes; a failure of either is reported.
+    // Puts what was written on the disk and closes. A failure is reported only
+    // where the file on the disk is still the old one (for a file written in
+    // place, a record past the counter may have reached it).
     void закрыть();
 
 private:
     std::int64_t смещение(int n) const;
+    void писать_на_месте(std::int64_t начало, std::span<const std::uint8_t> слоты);
     void вернуть_прежнее(std::int64_t начало, std::size_t записано,
                          const std::vector<std::uint8_t>& прежние, std::int64_t прежний_размер);
+    void заменить();
 
+    std::string имя_;
     int fd_ = -1;
     int длина_;
+    Способ_записи способ_;
+    bool для_записи_ = false;  // fd_ is open for writing in place
     bool записано_ = false;
-    bool создан_ = false;  // this opening created the file
+    mode_t права_ = 0;         // of the file as opened
+    uid_t владелец_ = 0;
+    gid_t группа_ = 0;
+    // The whole new contents of a file that is replaced, once something is written.
+    std::vector<std::uint8_t> новое_;
 };
 
 template <typename Запись>
@@ -61,18 +90,21 @@ template <>
 struct Формат<Тип_деньги> {
     static constexpr const char* имя = имя_денег;
     static constexpr int длина = длина_деньги;
+    static constexpr Способ_записи способ = Способ_записи::Заменой;
     static Тип_деньги из(std::span<const std::uint8_t> с) { return раскодировать_деньги(с); }
 };
 template <>
 struct Формат<Тип_сеанс> {
     static constexpr const char* имя = имя_сеансов;
     static constexpr int длина = длина_сеанс;
+    static constexpr Способ_записи способ = Способ_записи::На_месте;
     static Тип_сеанс из(std::span<const std::uint8_t> с) { return раскодировать_сеанс(с); }
 };
 template <>
 struct Формат<Тип_тариф> {
     static constexpr const char* имя = имя_тарифов;
     static constexpr int длина = длина_тариф;
+    static constexpr Способ_записи способ = Способ_записи::Заменой;
     static Тип_тариф из(std::span<const std::uint8_t> с) { return раскодировать_тариф(с); }
 };
 
@@ -80,7 +112,7 @@ struct Формат<Тип_тариф> {
 template <typename Запись>
 class Файл {
 public:
-    Файл() : файл_(Формат<Запись>::имя, Формат<Запись>::длина) {}
+    Файл() : файл_(Формат<Запись>::имя, Формат<Запись>::длина, Формат<Запись>::способ) {}
 
     Запись читать(int n) {
         std::array<std::uint8_t, Формат<Запись>::длина> слот{};

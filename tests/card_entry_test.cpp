@@ -237,14 +237,16 @@ TEST_F(Карта, после_отказа_исправленное_число_�
 TEST_F(Карта, сбой_записи_показывается_и_остаток_в_памяти_не_меняется) {
     тест::записать_файл("Money.dat", остаток_37_5_сеансов_5);
     открыть_окно();
-    // A full disk in the file's place: it opens and reads, but takes no write.
-    ASSERT_TRUE(QFile::remove("Money.dat"));
-    ASSERT_TRUE(QFile::link("/dev/full", "Money.dat"));
     ввести(Окно, Поле, "100");
-    нажать(Окно, "да");
+    {
+        // The disk fills up after three bytes of the new balance.
+        тест::Предел_файлов предел(3);
+        нажать(Окно, "да");
+    }
     EXPECT_EQ(сообщения, QStringList{сообщение_об_ошибке(сбой::Диск_заполнен)});
     EXPECT_EQ(видимые(), QStringList{"Ввод_кредита"});
     EXPECT_EQ(текст(Окно, Поле), "100");
+    EXPECT_EQ(тест::байты_файла("Money.dat"), остаток_37_5_сеансов_5);
     EXPECT_EQ(Модуль1().Остаток_денег, 37.5f);
     EXPECT_EQ(Модуль1().Номер_сеанса, 5);
     EXPECT_FALSE(закончена());

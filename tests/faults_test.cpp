@@ -17,6 +17,7 @@
 #include "app/module1.h"
 #include "common/error_message.h"
 #include "common/failure.h"
+#include "faults_support.h"
 #include "report/report.h"
 #include "session_support.h"
 #include "tariffs_support.h"
@@ -25,6 +26,7 @@ namespace {
 
 namespace х = хранилище;
 using тест::Байты;
+using тест::Предел_файлов;
 
 QString сообщение(int номер) { return общее_сообщение_об_ошибке(Сбой(номер)); }
 
@@ -45,24 +47,6 @@ template <std::size_t N>
                     байты(х::закодировать(Тип_сеанс{"Среда", 9, 0, 11, 0, 2, 20, 40, 40})),
                     байты(х::закодировать(Тип_сеанс{"Суббота", 9, 0, 12, 0, 3, 10, 30, 10}))});
 }
-
-// While it lives, no file of this process grows past `байт` bytes: a write that
-// reaches that point stops there, as on a disk that fills up at that byte.
-class Предел_файлов {
-public:
-    explicit Предел_файлов(rlim_t байт) {
-        getrlimit(RLIMIT_FSIZE, &прежний_);
-        rlimit новый = прежний_;
-        новый.rlim_cur = байт;
-        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &новый), 0);
-    }
-    ~Предел_файлов() { setrlimit(RLIMIT_FSIZE, &прежний_); }
-    Предел_файлов(const Предел_файлов&) = delete;
-    Предел_файлов& operator=(const Предел_файлов&) = delete;
-
-private:
-    rlimit прежний_{};
-};
 
 // Sessions entered through the real windows, each case of a table starting as a
 // test starts: no window, a fresh module, an empty working directory of its own.
@@ -236,14 +220,17 @@ TEST_F(Сбои, журнал_не_принял_сеанс_и_ни_один_фа
     }
 }
 
-// Money.dat reads (as zeros) but takes no write: the session is in the log
-// behind a counter that was not raised, so it is not counted, and the next
-// session goes into the same slot.
+// The new balance does not reach the disk (the replacement of Money.dat fails at
+// its last step): the session is in the log behind a counter that was not raised,
+// so it is not counted, and the next session goes into the same slot.
 TEST_F(Сбои, остаток_не_записан_и_сеанс_остался_за_счётчиком) {
     новый_случай();
-    ASSERT_TRUE(QFile::link("/dev/full", "Money.dat"));
-    учесть({});
-    в_меню_после_сбоя(сбой::Диск_заполнен);
+    {
+        тест::Сбой_вызовов сбой("rename", EIO);
+        учесть({});
+    }
+    в_меню_после_сбоя(сбой::Ошибка_ввода_вывода);
+    EXPECT_EQ(тест::байты_файла("Money.dat"), Байты{});
     EXPECT_EQ(тест::байты_файла("Result.dat"),
               байты(х::закодировать(Тип_сеанс{"Понедельник", 17, 0, 19, 0, 2, 17.5, 35, -35})));
 
@@ -256,7 +243,6 @@ TEST_F(Сбои, остаток_не_записан_и_сеанс_остался
     EXPECT_EQ(текст("Ввод_кредита", "Кредит2"), "0");
     нажать("Ввод_кредита", "нет");
 
-    ASSERT_TRUE(QFile::remove("Money.dat"));
     тест::записать_файл("Money.dat", тест::байты_денег(100, 0));
     сообщения.clear();
     учесть({"Понедельник", "8", "00", "9", "00"});
@@ -349,16 +335,18 @@ TEST_F(Сбои, стоимость_карты_не_записывается_н�
 
 // --- the tariff editor ----------------------------------------------------------
 
-// Tariff.dat refuses the save: the editor stays open with what was typed, the
+// Tariff.dat refuses the save (a device in its place is no data file; a disk
+// that fills up takes no new table): the editor stays open with what was typed, the
 // file keeps the old table, and a second press saves once the fault is gone.
 TEST_F(Сбои, тарифы_которые_не_записать_остаются_прежними_и_в_редакторе) {
     const Байты было = тест::файл_тарифов(тест::разные_записи());
     struct Случай {
         const char* что;
         bool на_устройство;  // Tariff.dat a link to /dev/full, else a file size limit
+        int номер;
     };
-    for (const Случай с : {Случай{"Tariff.dat ведёт на /dev/full", true},
-                           Случай{"диск заполнился на 400-м байте", false}}) {
+    for (const Случай с : {Случай{"Tariff.dat ведёт на /dev/full", true, сбой::Ошибка_доступа_к_файлу},
+                           Случай{"диск заполнился на 400-м байте", false, сбой::Диск_заполнен}}) {
         SCOPED_TRACE(с.что);
         новый_случай();
         тест::записать_файл("Tariff.dat", было);
@@ -375,7 +363,7 @@ TEST_F(Сбои, тарифы_которые_не_записать_остают�
             Предел_файлов предел(400);
             нажать("Тарифы", "СохранТарифов");
         }
-        EXPECT_EQ(сообщения, QStringList{сообщение(сбой::Диск_заполнен)});
+        EXPECT_EQ(сообщения, QStringList{сообщение(с.номер)});
         EXPECT_EQ(видимые(), QStringList{"Тарифы"});
         EXPECT_FALSE(закончена());
         EXPECT_EQ(текст("Тарифы", "ПонТар1"), "99");

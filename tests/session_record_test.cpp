@@ -183,10 +183,9 @@ TEST_F(Сеанс, сбой_записи_после_закрытия_ввода_
         // Money.dat cannot even be opened: nothing is written.
         {"Money.dat это папка", [] { ASSERT_TRUE(QDir().mkdir("Money.dat")); },
          сбой::Ошибка_доступа_к_файлу, 0},
-        // Money.dat reads as zeros but refuses the new balance: the record is already
-        // in the log, behind a counter that was not raised.
+        // A device in its place is no data file: refused before anything is written.
         {"Money.dat ведёт на /dev/full", [] { ASSERT_TRUE(QFile::link("/dev/full", "Money.dat")); },
-         сбой::Диск_заполнен, 56},
+         сбой::Ошибка_доступа_к_файлу, 0},
     };
     // A real message box runs the event loop while it is open; the program must
     // not end then for want of a window.

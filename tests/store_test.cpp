@@ -4,6 +4,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <sys/stat.h>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -14,6 +16,7 @@
 #include "common/failure.h"
 #include "store/codec.h"
 #include "store/files.h"
+#include "faults_support.h"
 #include "support.h"
 
 namespace {
@@ -388,19 +391,101 @@ TEST_F(Файлы, файл_на_месте_которого_папка_это_�
               0);
 }
 
-TEST_F(Файлы, запись_на_полный_диск_это_сбой_61) {
-    if (!QFile::exists("/dev/full")) GTEST_SKIP() << "no /dev/full";
-    ASSERT_TRUE(QFile::link("/dev/full", "Money.dat"));
-    {
-        х::Файл_денег ф;
-        EXPECT_EQ(номер_сбоя([&] { ф.писать(1, {10.29f, 1}); }), сбой::Диск_заполнен);
+// A data file must be a regular file: a device or a pipe in its place is refused
+// before anything is read or written, and opening does not wait for a pipe.
+TEST_F(Файлы, не_обычный_файл_отвергается_до_чтения_и_записи) {
+    ASSERT_EQ(::mkfifo("труба", 0600), 0);
+    for (const char* куда : {"/dev/null", "/dev/full", "труба"}) {
+        SCOPED_TRACE(куда);
+        QFile::remove("Money.dat");
+        ASSERT_TRUE(QFile::link(куда, "Money.dat"));
+        EXPECT_EQ(номер_сбоя([] { х::Файл_денег ф; }), сбой::Ошибка_доступа_к_файлу);
+        EXPECT_TRUE(QFileInfo("Money.dat").isSymLink());
     }
-    // The failed file was closed with its object.
     EXPECT_EQ(номер_сбоя([] {
                   х::Файл_сеансов ф;
                   ф.закрыть();
               }),
               0);
+}
+
+// A disk that fills up while Money.dat is replaced: 61, the old bytes stay, and
+// nothing is left beside them.
+TEST_F(Файлы, запись_на_полный_диск_это_сбой_61_и_файл_прежний) {
+    const Байты было = {1, 2, 3, 4, 5, 6};
+    тест::записать_файл("Money.dat", было);
+    {
+        тест::Предел_файлов предел(3);
+        EXPECT_EQ(номер_сбоя([] {
+                      х::Файл_денег ф;
+                      ф.писать(1, {10.29f, 1});
+                      ф.закрыть();
+                  }),
+                  сбой::Диск_заполнен);
+    }
+    EXPECT_EQ(тест::байты_файла("Money.dat"), было);
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"Money.dat"});
+}
+
+// A data file that is a symbolic link stays one: the new contents replace the
+// file it points to, beside that file, and whatever lies past the record stays.
+TEST_F(Файлы, ссылка_остаётся_ссылкой_и_заменяется_её_файл) {
+    ASSERT_TRUE(QDir().mkdir("данные"));
+    тест::записать_файл("данные/деньги", {0, 0, 0xC8, 0x42, 3, 0, 0xAA});
+    ASSERT_TRUE(QFile::link("данные/деньги", "Money.dat"));
+    {
+        х::Файл_денег ф;
+        EXPECT_EQ(ф.читать(1), (Тип_деньги{100, 3}));
+        ф.писать(1, {250, 3});
+        ф.закрыть();
+    }
+    EXPECT_TRUE(QFileInfo("Money.dat").isSymLink());
+    EXPECT_EQ(тест::байты_файла("данные/деньги"), (Байты{0, 0, 0x7A, 0x43, 3, 0, 0xAA}));
+    EXPECT_EQ(QDir("данные").entryList(QDir::Files | QDir::Hidden), QStringList{"деньги"});
+}
+
+// A file made by a first read, and a file replaced, are synced into their folder,
+// so that a power cut soon after does not lose them.
+TEST_F(Файлы, новый_и_заменённый_файл_синхронизируются_в_папку) {
+    const auto папка_синхронизирована = [](const std::vector<std::string>& вызовы) {
+        // The folder is opened and synced after the file's own calls.
+        const auto последний_open = std::find(вызовы.rbegin(), вызовы.rend(), "open");
+        return последний_open != вызовы.rend() &&
+               std::find(вызовы.rbegin(), последний_open, "fsync") != последний_open;
+    };
+    {
+        тест::Сбой_вызовов счёт;
+        х::Файл_денег ф;
+        ф.закрыть();
+        EXPECT_TRUE(папка_синхронизирована(счёт.вызовы()));
+    }
+    {
+        тест::Сбой_вызовов счёт;
+        х::Файл_денег ф;
+        ф.закрыть();
+        EXPECT_FALSE(папка_синхронизирована(счёт.вызовы())) << "ничего не создано";
+    }
+    {
+        тест::Сбой_вызовов счёт;
+        х::Файл_денег ф;
+        ф.писать(1, {1, 1});
+        ф.закрыть();
+        EXPECT_TRUE(папка_синхронизирована(счёт.вызовы()));
+        EXPECT_EQ(счёт.вызовы().back(), "close");
+    }
+}
+
+// What was written is not on the disk before закрыть(): a file given up after a
+// failure keeps its old contents.
+TEST_F(Файлы, брошенная_замена_не_меняет_файл) {
+    тест::записать_файл("Tariff.dat", Байты(24, 7));
+    {
+        х::Файл_тарифов ф;
+        ф.писать(1, {1, 2, 3});
+        EXPECT_EQ(ф.читать(1), (Тип_тариф{1, 2, 3}));
+    }
+    EXPECT_EQ(тест::байты_файла("Tariff.dat"), Байты(24, 7));
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden), QStringList{"Tariff.dat"});
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/resource.h>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -36,6 +37,24 @@ void записать_файл(const QString& имя, const Байты& байт
 
 // Types `текст` into the widget key by key, Cyrillic letters included.
 void напечатать(QWidget* w, const QString& текст);
+
+// While it lives, no file of this process grows past `байт` bytes: a write that
+// reaches that point stops there, as on a disk that fills up at that byte.
+class Предел_файлов {
+public:
+    explicit Предел_файлов(rlim_t байт) {
+        getrlimit(RLIMIT_FSIZE, &прежний_);
+        rlimit новый = прежний_;
+        новый.rlim_cur = байт;
+        EXPECT_EQ(setrlimit(RLIMIT_FSIZE, &новый), 0);
+    }
+    ~Предел_файлов() { setrlimit(RLIMIT_FSIZE, &прежний_); }
+    Предел_файлов(const Предел_файлов&) = delete;
+    Предел_файлов& operator=(const Предел_файлов&) = delete;
+
+private:
+    rlimit прежний_{};
+};
 
 // Pins QLocale's default for the scope, then restores the Russian default of the run.
 class Локаль {

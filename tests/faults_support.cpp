@@ -1,0 +1,202 @@
+#include "faults_support.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstring>
+
+#include "store/system.h"
+
+namespace тест {
+
+namespace {
+
+namespace с = хранилище::система;
+
+struct Состояние {
+    int номер = 0;
+    Порча порча = Порча::Нет;
+    int код = EIO;
+    std::string только;  // a name: every call of it fails
+    bool дальше_ошибки = false;
+    bool испорчен = false;
+    std::vector<std::string> вызовы;
+};
+
+Состояние& состояние() {
+    static Состояние с;
+    return с;
+}
+
+enum class Решение { Сделать, Отказать, Коротко };
+
+// Counts the call and says what becomes of it; ends the process before it when asked.
+Решение перед(const char* имя) {
+    Состояние& с = состояние();
+    с.вызовы.emplace_back(имя);
+    if (с.дальше_ошибки) return Решение::Отказать;
+    if (!с.только.empty()) return с.только == имя ? Решение::Отказать : Решение::Сделать;
+    if (static_cast<int>(с.вызовы.size()) != с.номер) return Решение::Сделать;
+    switch (с.порча) {
+        case Порча::Нет: return Решение::Сделать;
+        case Порча::Ошибка: с.испорчен = true; return Решение::Отказать;
+        case Порча::Короткая:
+        case Порча::Короткая_и_всё:
+            if (!применима(с.порча, имя)) return Решение::Сделать;
+            с.испорчен = true;
+            return Решение::Коротко;
+        case Порча::Смерть_до: с.испорчен = true; ::_exit(умер_до);
+        case Порча::Смерть_после: с.испорчен = true; return Решение::Сделать;
+    }
+    return Решение::Сделать;
+}
+
+// After a call that was made: ends the process when asked.
+template <typename T>
+T после(T результат) {
+    const Состояние& с = состояние();
+    if (с.порча == Порча::Смерть_после && static_cast<int>(с.вызовы.size()) == с.номер) {
+        ::_exit(умер_после);
+    }
+    return результат;
+}
+
+int отказ() {
+    errno = состояние().код;
+    return -1;
+}
+
+const с::Вызовы& н() { return с::настоящие(); }
+
+int т_open(const char* п, int ф, mode_t м) {
+    if (перед("open") == Решение::Отказать) return отказ();
+    return после(н().open(п, ф, м));
+}
+ssize_t т_pread(int fd, void* б, size_t n, off_t о) {
+    if (перед("pread") == Решение::Отказать) return отказ();
+    return после(н().pread(fd, б, n, о));
+}
+ssize_t т_pwrite(int fd, const void* б, size_t n, off_t о) {
+    const Решение р = перед("pwrite");
+    if (р == Решение::Отказать) return отказ();
+    if (р == Решение::Коротко) {
+        if (состояние().порча == Порча::Короткая_и_всё) состояние().дальше_ошибки = true;
+        if (n < 2) return отказ();
+        return после(н().pwrite(fd, б, n / 2, о));
+    }
+    return после(н().pwrite(fd, б, n, о));
+}
+int т_fstat(int fd, struct stat* о) {
+    if (перед("fstat") == Решение::Отказать) return отказ();
+    return после(н().fstat(fd, о));
+}
+int т_ftruncate(int fd, off_t д) {
+    if (перед("ftruncate") == Решение::Отказать) return отказ();
+    return после(н().ftruncate(fd, д));
+}
+int т_fsync(int fd) {
+    if (перед("fsync") == Решение::Отказать) return отказ();
+    return после(н().fsync(fd));
+}
+// A close that fails has still given up its descriptor, as on Linux.
+int т_close(int fd) {
+    if (перед("close") == Решение::Отказать) {
+        н().close(fd);
+        return отказ();
+    }
+    return после(н().close(fd));
+}
+int т_fchmod(int fd, mode_t м) {
+    if (перед("fchmod") == Решение::Отказать) return отказ();
+    return после(н().fchmod(fd, м));
+}
+int т_fchown(int fd, uid_t в, gid_t г) {
+    if (перед("fchown") == Решение::Отказать) return отказ();
+    return после(н().fchown(fd, в, г));
+}
+int т_access(const char* п, int ч) {
+    if (перед("access") == Решение::Отказать) return отказ();
+    return после(н().access(п, ч));
+}
+int т_rename(const char* а, const char* б) {
+    if (перед("rename") == Решение::Отказать) return отказ();
+    return после(н().rename(а, б));
+}
+int т_unlink(const char* п) {
+    if (перед("unlink") == Решение::Отказать) return отказ();
+    return после(н().unlink(п));
+}
+char* т_realpath(const char* п, char* к) {
+    if (перед("realpath") == Решение::Отказать) {
+        errno = состояние().код;
+        return nullptr;
+    }
+    return после(н().realpath(п, к));
+}
+
+void поставить() {
+    с::вызовы() = {т_open,   т_pread,  т_pwrite, т_fstat,  т_ftruncate, т_fsync,   т_close,
+                   т_fchmod, т_fchown, т_access, т_rename, т_unlink,    т_realpath};
+}
+
+bool только_для_чтения(const char* путь) {
+    struct stat о;
+    return ::stat(путь, &о) == 0 && (о.st_mode & S_IWUSR) == 0;
+}
+
+int п_open(const char* п, int ф, mode_t м) {
+    if ((ф & O_ACCMODE) != O_RDONLY && только_для_чтения(п)) {
+        errno = EACCES;
+        return -1;
+    }
+    return н().open(п, ф, м);
+}
+
+int п_access(const char* п, int ч) {
+    if ((ч & W_OK) && только_для_чтения(п)) {
+        errno = EACCES;
+        return -1;
+    }
+    return н().access(п, ч);
+}
+
+}  // namespace
+
+Права_пользователя::Права_пользователя() {
+    с::вызовы().open = п_open;
+    с::вызовы().access = п_access;
+}
+
+Права_пользователя::~Права_пользователя() { с::вызовы() = с::настоящие(); }
+
+bool применима(Порча порча, const std::string& имя) {
+    if (порча == Порча::Короткая || порча == Порча::Короткая_и_всё) return имя == "pwrite";
+    return порча != Порча::Нет;
+}
+
+Сбой_вызовов::Сбой_вызовов(int номер, Порча порча, int код) {
+    состояние() = Состояние{};
+    состояние().номер = номер;
+    состояние().порча = порча;
+    состояние().код = код;
+    поставить();
+}
+
+Сбой_вызовов::Сбой_вызовов(const char* имя, int код) {
+    состояние() = Состояние{};
+    состояние().только = имя;
+    состояние().код = код;
+    поставить();
+}
+
+Сбой_вызовов::~Сбой_вызовов() {
+    с::вызовы() = с::настоящие();
+    состояние() = Состояние{};
+}
+
+const std::vector<std::string>& Сбой_вызовов::вызовы() const { return состояние().вызовы; }
+
+bool Сбой_вызовов::испорчен() const { return состояние().испорчен; }
+
+}  // namespace тест

@@ -1,0 +1,343 @@
+// Every change the user makes either lands whole or leaves the files as they
+// were, and the windows say which. Each writing operation (a session, the card
+// value, clearing, a tariff save in either mode) is run once for every file
+// system call it makes, with that call spoiled: failing with EIO or ENOSPC,
+// writing only half, or writing half with every later call failing; and once
+// more with the process dying just before and just after it. After each run the
+// files hold the old state or the new one, never a mix; a message means the old
+// one, no message the new one.
+
+#include <QCheckBox>
+#include <QDir>
+#include <QProcess>
+#include <QThread>
+#include <cstdlib>
+#include <iostream>
+#include <optional>
+
+#include "faults_support.h"
+#include "session_support.h"
+#include "store/codec.h"
+#include "tariffs_support.h"
+
+namespace {
+
+using тест::Байты;
+using тест::Порча;
+
+enum class Действие { Сеанс, Стоимость, Очистка, Тарифы_по_дням, Тарифы_будни };
+
+const char* название(Действие д) {
+    switch (д) {
+        case Действие::Сеанс: return "сеанс";
+        case Действие::Стоимость: return "стоимость карты";
+        case Действие::Очистка: return "очистка";
+        case Действие::Тарифы_по_дням: return "тарифы по дням";
+        case Действие::Тарифы_будни: return "тарифы будни";
+    }
+    return "?";
+}
+
+constexpr Действие все_действия[] = {Действие::Сеанс, Действие::Стоимость, Действие::Очистка,
+                                     Действие::Тарифы_по_дням, Действие::Тарифы_будни};
+
+// What the user can see of the files: the balance and counter, the sessions the
+// counter makes visible, and the tariff table.
+struct Видимое {
+    Байты деньги, журнал, тарифы;
+    bool operator==(const Видимое&) const = default;
+};
+
+Видимое видимое() {
+    Видимое в;
+    в.деньги = тест::байты_файла("Money.dat");
+    в.тарифы = тест::байты_файла("Tariff.dat");
+    std::array<std::uint8_t, хранилище::длина_деньги> слот{};
+    std::copy_n(в.деньги.begin(), std::min(в.деньги.size(), слот.size()), слот.begin());
+    const int сеансов = std::max<int>(хранилище::раскодировать_деньги(слот).Число_сеансов, 0);
+    const Байты журнал = тест::байты_файла("Result.dat");
+    const auto сколько = std::min<std::size_t>(журнал.size(),
+                                               static_cast<std::size_t>(сеансов) * хранилище::длина_сеанс);
+    в.журнал.assign(журнал.begin(), журнал.begin() + static_cast<std::ptrdiff_t>(сколько));
+    // A counter past the end of the log lists the missing sessions as empty ones.
+    в.журнал.resize(static_cast<std::size_t>(сеансов) * хранилище::длина_сеанс, 0);
+    return в;
+}
+
+// Names of the files of the folder that are no data file (a replacement left behind).
+QStringList лишние_файлы() {
+    QStringList лишние = QDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const char* имя : {"Money.dat", "Result.dat", "Tariff.dat"}) лишние.removeAll(имя);
+    return лишние;
+}
+
+// One run of a child process: the operation with call `номер` spoiled by death.
+struct Прогон {
+    Действие действие;
+    int номер;
+    Порча порча;
+};
+
+constexpr const char* прогон_папка = "VREMIKS_SWEEP_DIR";
+constexpr const char* прогон_действие = "VREMIKS_SWEEP_ACTION";
+constexpr const char* прогон_номер = "VREMIKS_SWEEP_CALL";
+constexpr const char* прогон_порча = "VREMIKS_SWEEP_FAULT";
+
+class Сбой_ввода_вывода : public тест::Сеанс {
+protected:
+    // The files every run starts from: a card of 100 after three sessions, a
+    // fourth slot left behind the counter, a table with a value in every record.
+    void подготовить_файлы() {
+        тест::записать_файл("Money.dat", тест::байты_денег(100, 3));
+        Байты журнал;
+        for (int n = 1; n <= 4; ++n) {
+            const auto слот = хранилище::закодировать(
+                Тип_сеанс{"Вторник", 9, 0, static_cast<float>(9 + n), 0, 1, 5, 5, 100});
+            журнал.insert(журнал.end(), слот.begin(), слот.end());
+        }
+        тест::записать_файл("Result.dat", журнал);
+        тест::записать_файл("Tariff.dat", тест::файл_тарифов(тест::разные_записи()));
+    }
+
+    // From the start of the program up to the press that makes the change.
+    void подойти(Действие д) {
+        в_меню();
+        switch (д) {
+            case Действие::Сеанс: нажать("Меню", "Старт"); break;
+            case Действие::Стоимость:
+                нажать("Меню", "Кредит");
+                ввести("Ввод_кредита", "Кредит2", "250");
+                break;
+            case Действие::Очистка: нажать("Меню", "Удаление1"); break;
+            case Действие::Тарифы_по_дням:
+            case Действие::Тарифы_будни:
+                нажать("Меню", "Тарифы1");
+                ввести("Тарифы", "ПонТар1", "99");
+                ввести("Тарифы", "СубНач2", "7,5");
+                if (д == Действие::Тарифы_будни) нажать("Тарифы", "ТипТарифа");
+                break;
+        }
+    }
+
+    // The press that makes the change.
+    void сделать(Действие д) {
+        switch (д) {
+            case Действие::Сеанс: нажать("Ввод_данных", "OK"); break;
+            case Действие::Стоимость: нажать("Ввод_кредита", "да"); break;
+            case Действие::Очистка: нажать("Вопрос_удаление", "да2"); break;
+            case Действие::Тарифы_по_дням:
+            case Действие::Тарифы_будни: нажать("Тарифы", "СохранТарифов"); break;
+        }
+    }
+
+    // The windows after the change landed, or after it failed.
+    static QStringList окна_после(Действие д, bool удалось) {
+        switch (д) {
+            case Действие::Сеанс: return {удалось ? "Итог" : "Меню"};
+            case Действие::Стоимость: return {удалось ? "Меню" : "Ввод_кредита"};
+            // Clearing has no handler of its own: a failure ends the program.
+            case Действие::Очистка: return удалось ? QStringList{"Меню"} : QStringList{};
+            case Действие::Тарифы_по_дням:
+            case Действие::Тарифы_будни: return {удалось ? "Меню" : "Тарифы"};
+        }
+        return {};
+    }
+
+    // The operation once in a fresh folder, with `сбой` put in just before the
+    // press; what the user sees of the files afterwards.
+    Видимое выполнить(Действие д, const std::function<std::unique_ptr<тест::Сбой_вызовов>()>& сбой,
+                      std::vector<std::string>* вызовы = nullptr) {
+        новый_случай();
+        подготовить_файлы();
+        подойти(д);
+        {
+            const auto с = сбой();
+            сделать(д);
+            if (вызовы) *вызовы = с->вызовы();
+        }
+        return видимое();
+    }
+
+    static void закрыть_всё() {
+        формы::закончить_программу(0);
+        тест::обработать_события();
+        формы::сбросить_окончание();
+    }
+
+    // What is wrong with the outcome of a run that showed `сообщений` messages;
+    // empty when nothing is.
+    QString что_не_так(Действие д, const Видимое& было, const Видимое& стало,
+                       const Видимое& итог, bool одна_порча) {
+        const bool сбой_виден = !сообщения.isEmpty();
+        if (сообщения.size() > 1) return "больше одного сообщения";
+        if (итог != было && итог != стало) {
+            return QString("файлы ни прежние, ни новые: деньги %1, журнал %2, тарифы %3")
+                .arg(итог.деньги == было.деньги   ? "прежние"
+                     : итог.деньги == стало.деньги ? "новые"
+                                                   : "иные")
+                .arg(итог.журнал == было.журнал   ? "прежний"
+                     : итог.журнал == стало.журнал ? "новый"
+                                                   : "иной")
+                .arg(итог.тарифы == было.тарифы   ? "прежние"
+                     : итог.тарифы == стало.тарифы ? "новые"
+                                                   : "иные");
+        }
+        if (сбой_виден && итог != было) return "сообщение о сбое, а изменение записано";
+        if (!сбой_виден && итог != стало) return "сбоя не видно, а изменения нет";
+        // Tariff.dat is read before the entry window closes; a failure there leaves it open.
+        const bool ввод_открыт = д == Действие::Сеанс && сбой_виден &&
+                                 видимые() == QStringList{"Ввод_данных"};
+        if (видимые() != окна_после(д, !сбой_виден) && !ввод_открыт) {
+            return "окна: " + видимые().join(", ");
+        }
+        if (д == Действие::Очистка && закончена() != сбой_виден) return "конец программы не тот";
+        if (одна_порча && !лишние_файлы().isEmpty()) return "осталось: " + лишние_файлы().join(", ");
+        return {};
+    }
+};
+
+TEST_F(Сбой_ввода_вывода, каждый_вызов_по_очереди_ломается_и_ничего_не_рвётся) {
+    int прогонов = 0, плохих = 0;
+    for (const Действие д : все_действия) {
+        SCOPED_TRACE(название(д));
+        новый_случай();
+        подготовить_файлы();
+        const Видимое было = видимое();
+        std::vector<std::string> вызовы;
+        const Видимое стало =
+            выполнить(д, [] { return std::make_unique<тест::Сбой_вызовов>(); }, &вызовы);
+        ASSERT_TRUE(сообщения.isEmpty());
+        ASSERT_NE(стало, было);
+        ASSERT_FALSE(вызовы.empty());
+
+        struct Вид_порчи {
+            Порча порча;
+            int код;
+            const char* что;
+        };
+        const Вид_порчи виды[] = {{Порча::Ошибка, EIO, "EIO"},
+                                  {Порча::Ошибка, ENOSPC, "ENOSPC"},
+                                  {Порча::Короткая, ENOSPC, "короткая запись"},
+                                  {Порча::Короткая_и_всё, EIO, "короткая запись, дальше всё EIO"}};
+        for (std::size_t k = 1; k <= вызовы.size(); ++k) {
+            for (const Вид_порчи& в : виды) {
+                if (!тест::применима(в.порча, вызовы[k - 1])) continue;
+                ++прогонов;
+                const Видимое итог = выполнить(д, [&] {
+                    return std::make_unique<тест::Сбой_вызовов>(static_cast<int>(k), в.порча, в.код);
+                });
+                const QString беда =
+                    что_не_так(д, было, стало, итог, в.порча != Порча::Короткая_и_всё);
+                if (!беда.isEmpty()) {
+                    ++плохих;
+                    ADD_FAILURE() << название(д) << ", вызов " << k << " (" << вызовы[k - 1]
+                                  << "), " << в.что << ": " << беда.toStdString();
+                }
+            }
+        }
+    }
+    std::cout << "Сбои вызовов: " << прогонов << " прогонов, плохих исходов " << плохих << "\n";
+    EXPECT_EQ(плохих, 0);
+}
+
+// The process dies just before or just after each call, in a child process of
+// its own; afterwards the files are the old or the new ones, and the program
+// makes the same change again as usual.
+TEST_F(Сбой_ввода_вывода, смерть_до_и_после_каждого_вызова_оставляет_целые_файлы) {
+    int прогонов = 0, плохих = 0;
+    const int сразу = std::max(2, std::min(8, QThread::idealThreadCount()));
+    for (const Действие д : все_действия) {
+        SCOPED_TRACE(название(д));
+        новый_случай();
+        подготовить_файлы();
+        const Видимое было = видимое();
+        std::vector<std::string> вызовы;
+        const Видимое стало =
+            выполнить(д, [] { return std::make_unique<тест::Сбой_вызовов>(); }, &вызовы);
+
+        std::vector<Прогон> прогоны;
+        for (std::size_t k = 1; k <= вызовы.size(); ++k) {
+            for (const Порча п : {Порча::Смерть_до, Порча::Смерть_после}) {
+                прогоны.push_back({д, static_cast<int>(k), п});
+            }
+        }
+        for (std::size_t начало = 0; начало < прогоны.size(); начало += сразу) {
+            std::vector<std::unique_ptr<QProcess>> дети;
+            std::vector<std::unique_ptr<QTemporaryDir>> папки;
+            const std::size_t конец = std::min(прогоны.size(), начало + сразу);
+            for (std::size_t i = начало; i < конец; ++i) {
+                const Прогон& п = прогоны[i];
+                папки.push_back(std::make_unique<QTemporaryDir>());
+                ASSERT_TRUE(QDir::setCurrent(папки.back()->path()));
+                подготовить_файлы();
+                auto ребёнок = std::make_unique<QProcess>();
+                QProcessEnvironment среда = QProcessEnvironment::systemEnvironment();
+                среда.insert(прогон_папка, папки.back()->path());
+                среда.insert(прогон_действие, QString::number(static_cast<int>(п.действие)));
+                среда.insert(прогон_номер, QString::number(п.номер));
+                среда.insert(прогон_порча, QString::number(static_cast<int>(п.порча)));
+                ребёнок->setProcessEnvironment(среда);
+                ребёнок->setProcessChannelMode(QProcess::MergedChannels);
+                ребёнок->start(QCoreApplication::applicationFilePath(),
+                               {"--gtest_filter=Сбой_ввода_вывода.прогон_в_своём_процессе"});
+                дети.push_back(std::move(ребёнок));
+            }
+            for (std::size_t i = начало; i < конец; ++i) {
+                const Прогон& п = прогоны[i];
+                QProcess& ребёнок = *дети[i - начало];
+                ++прогонов;
+                const bool вышел = ребёнок.state() == QProcess::NotRunning || ребёнок.waitForFinished(60000);
+                const int ждали = п.порча == Порча::Смерть_до ? тест::умер_до : тест::умер_после;
+                QString беда;
+                if (!вышел || ребёнок.exitStatus() != QProcess::NormalExit) {
+                    беда = "процесс упал или завис: " + ребёнок.errorString();
+                } else if (ребёнок.exitCode() != ждали) {
+                    беда = QString("код выхода %1: %2")
+                               .arg(ребёнок.exitCode())
+                               .arg(QString::fromUtf8(ребёнок.readAll()).right(2000));
+                } else {
+                    ASSERT_TRUE(QDir::setCurrent(папки[i - начало]->path()));
+                    const Видимое итог = видимое();
+                    if (итог != было && итог != стало) беда = "файлы ни прежние, ни новые";
+                }
+                // The next run of the program makes the change as usual.
+                if (беда.isEmpty()) {
+                    закрыть_всё();
+                    сбросить_модуль();
+                    сообщения.clear();
+                    ASSERT_TRUE(QDir::setCurrent(папки[i - начало]->path()));
+                    подойти(д);
+                    сделать(д);
+                    if (!сообщения.isEmpty()) беда = "после смерти изменение не проходит";
+                    else if (!лишние_файлы().isEmpty()) беда = "осталось: " + лишние_файлы().join(", ");
+                    закрыть_всё();
+                }
+                if (!беда.isEmpty()) {
+                    ++плохих;
+                    ADD_FAILURE() << название(д) << ", вызов " << п.номер << " ("
+                                  << вызовы[static_cast<std::size_t>(п.номер) - 1] << "), смерть "
+                                  << (п.порча == Порча::Смерть_до ? "до" : "после") << ": "
+                                  << беда.toStdString();
+                }
+            }
+        }
+    }
+    std::cout << "Смерть процесса: " << прогонов << " прогонов, плохих исходов " << плохих << "\n";
+    EXPECT_EQ(плохих, 0);
+}
+
+// The child's side of the test above: the operation in the given folder, with
+// the given call spoiled. Run alone it has nothing to do.
+TEST_F(Сбой_ввода_вывода, прогон_в_своём_процессе) {
+    const char* папка = std::getenv(прогон_папка);
+    if (!папка) GTEST_SKIP() << "запускается только из теста смерти процесса";
+    const auto действие = static_cast<Действие>(std::atoi(std::getenv(прогон_действие)));
+    const int номер = std::atoi(std::getenv(прогон_номер));
+    const auto порча = static_cast<Порча>(std::atoi(std::getenv(прогон_порча)));
+    ASSERT_TRUE(QDir::setCurrent(QString::fromLocal8Bit(папка)));
+    подойти(действие);
+    тест::Сбой_вызовов сбой(номер, порча);
+    сделать(действие);
+}
+
+}  // namespace

@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   fonts-liberation2 fontconfig locales
+  desktop-file-utils appstream
 )
 
 install_missing "${PACKAGES[@]}"

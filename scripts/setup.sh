@@ -4,6 +4,7 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
+source "$ROOT/scripts/packages.sh"
 
 PACKAGES=(
   g++ make cmake pkg-config
@@ -11,21 +12,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-dev
   fonts-liberation2 fontconfig locales
+  desktop-file-utils appstream
 )
 
-MISSING=()
-for pkg in "${PACKAGES[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q 'install ok installed'; then
-    MISSING+=("$pkg")
-  fi
-done
-
-if ((${#MISSING[@]})); then
-  echo "Устанавливаю: ${MISSING[*]}"
-  if [ "$(id -u)" -eq 0 ]; then SUDO=(); else SUDO=(sudo); fi
-  "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-  "${SUDO[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${MISSING[@]}"
-fi
+install_missing "${PACKAGES[@]}"
 
 build_in() {
   # $1: build folder, the rest: extra cmake options

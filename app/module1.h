@@ -2,7 +2,7 @@
 // The code module: the procedures the windows call. They take no arguments and
 // return nothing; they read the controls, call the logic of the plain folders,
 // read and write the data files, and fill and show the windows. Their shared
-// variables are the module state (common/state.h).
+// variables are the module state (app/state.h).
 
 #include <functional>
 

@@ -5,7 +5,7 @@
 #include "app/module1.h"
 #include "card/card.h"
 #include "common/numbers.h"
-#include "common/state.h"
+#include "app/state.h"
 #include "store/files.h"
 #include "windows/forms.h"
 #include "windows/windows.h"

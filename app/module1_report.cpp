@@ -7,7 +7,7 @@
 
 #include "app/module1.h"
 #include "common/failure.h"
-#include "common/state.h"
+#include "app/state.h"
 #include "report/report.h"
 #include "store/files.h"
 #include "windows/forms.h"

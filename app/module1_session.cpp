@@ -9,7 +9,7 @@
 #include "common/days.h"
 #include "common/failure.h"
 #include "common/numbers.h"
-#include "common/state.h"
+#include "app/state.h"
 #include "session/cost.h"
 #include "session/entry.h"
 #include "session/record.h"

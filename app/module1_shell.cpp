@@ -2,7 +2,7 @@
 
 #include "common/error_message.h"
 #include "common/failure.h"
-#include "common/state.h"
+#include "app/state.h"
 #include "windows/forms.h"
 #include "windows/message.h"
 #include "windows/windows.h"

@@ -17,7 +17,7 @@
 
 #include "app/module1.h"
 #include "common/days.h"
-#include "common/state.h"
+#include "app/state.h"
 #include "store/files.h"
 #include "tariffs/table.h"
 #include "windows/forms.h"

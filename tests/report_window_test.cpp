@@ -12,7 +12,7 @@
 #include <QTextCursor>
 #include <vector>
 
-#include "common/state.h"
+#include "app/state.h"
 #include "store/codec.h"
 #include "support.h"
 

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "common/state.h"
+#include "app/state.h"
 #include "windows/forms.h"
 #include "windows/message.h"
 

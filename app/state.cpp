@@ -1,4 +1,4 @@
-#include "common/state.h"
+#include "app/state.h"
 
 namespace {
 Состояние_модуля& экземпляр() {

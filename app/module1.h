@@ -7,8 +7,9 @@
 #include <functional>
 
 // Runs `шаги` under the common error handler of the guarded procedures: a failure
-// builds Сообщение_об_ошибке, shows it once and ends the procedure.
-void под_защитой(const std::function<void()>& шаги);
+// builds Сообщение_об_ошибке, shows it once and ends the steps. True when the
+// steps ran to their end, false after a failure's message.
+bool под_защитой(const std::function<void()>& шаги);
 
 void Показ_меню();
 

@@ -346,7 +346,7 @@ TEST_F(Облик, enter_нажимает_кнопку_с_фокусом) {
     нажать(окна::Меню, "Старт");
     нажать(окна::Ввод_данных, "OK");
     ASSERT_EQ(видимые(), QStringList{окна::Итог});
-    окно(окна::Итог)->activateWindow();
+    открытое(окна::Итог)->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(окно(окна::Итог)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     тест::обработать_события();
@@ -357,7 +357,7 @@ TEST_F(Облик, enter_нажимает_кнопку_с_фокусом) {
     QWidget* ввод = окно(окна::Ввод_данных);
     ввод->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(ввод));
-    auto* ok = ввод->findChild<QPushButton*>("OK");
+    auto* ok = ввод_данных::OK();
     ok->setFocus(Qt::TabFocusReason);
     QTest::keyClick(ok, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), ok);

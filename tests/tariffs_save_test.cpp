@@ -9,8 +9,6 @@ namespace {
 using тест::Байты;
 using тест::Редактор;
 
-const QString Тарифы = QStringLiteral("Тарифы");
-
 // Record r of the file, or the bytes past record 70.
 Байты слот(const Байты& б, int r) {
     const std::size_t н = static_cast<std::size_t>(r - 1) * 12;
@@ -43,7 +41,7 @@ TEST_P(Неизменное_окно, записывается_обратно_з
     открыть_редактор();
     сохранить();
     EXPECT_TRUE(сообщения.isEmpty());
-    EXPECT_EQ(видимые(), QStringList{"Меню"});
+    EXPECT_EQ(видимые(), QStringList{окна::Меню});
     EXPECT_EQ(тест::байты_файла("Tariff.dat"), с.после);
 }
 
@@ -105,7 +103,7 @@ TEST_P(Будни, со_вторника_по_пятницу_записываю�
     сохранить();
 
     EXPECT_TRUE(сообщения.isEmpty());
-    EXPECT_EQ(видимые(), QStringList{"Меню"});
+    EXPECT_EQ(видимые(), QStringList{окна::Меню});
     const Байты стало = тест::байты_файла("Tariff.dat");
     ASSERT_EQ(стало.size(), было.size());
     EXPECT_EQ(тест::запись_тарифа(стало, 3), (Тип_тариф{7.5f, 3.5f, -3}));
@@ -123,9 +121,9 @@ TEST_P(Будни, со_вторника_по_пятницу_записываю�
     EXPECT_EQ(хвост(стало), хвост(было));
 
     // The next opening shows Monday's intervals on Tuesday to Friday.
-    нажать("Меню", "Тарифы1");
-    EXPECT_EQ(текст(Тарифы, "ЧетНач3"), "7,5");
-    EXPECT_EQ(текст(Тарифы, "ВтТар10"), "12");
+    нажать(меню::Тарифы1);
+    EXPECT_EQ(текст(окна::Тарифы, "ЧетНач3"), "7,5");
+    EXPECT_EQ(текст(окна::Тарифы, "ВтТар10"), "12");
     EXPECT_FALSE(флажок()->isChecked());
 }
 
@@ -164,19 +162,19 @@ TEST_P(Сбой_сохранения, оставляет_файл_как_был_
     if (с.будни) щёлкнуть_флажок();
     сохранить();
 
-    EXPECT_EQ(сообщения, QStringList{общее_сообщение_об_ошибке(Сбой(с.номер))});
+    EXPECT_EQ(сообщения, QStringList{тест::общее_сообщение(с.номер)});
     EXPECT_EQ(тест::байты_файла("Tariff.dat"), было);
     EXPECT_TRUE(тест::файл_есть("Tariff.dat"));
-    EXPECT_EQ(видимые(), QStringList{Тарифы});
-    EXPECT_EQ(текст(Тарифы, с.поле), QString::fromUtf8(с.текст));
-    EXPECT_EQ(текст(Тарифы, "ПонТар1"), "7,5");
+    EXPECT_EQ(видимые(), QStringList{окна::Тарифы});
+    EXPECT_EQ(текст(окна::Тарифы, с.поле), QString::fromUtf8(с.текст));
+    EXPECT_EQ(текст(окна::Тарифы, "ПонТар1"), "7,5");
     EXPECT_EQ(флажок()->isChecked(), с.будни);
 
     // Mended, the next press starts over and saves everything.
     ввести_тариф(с.поле, "2");
     сохранить();
     EXPECT_EQ(сообщения.size(), 1);
-    EXPECT_EQ(видимые(), QStringList{"Меню"});
+    EXPECT_EQ(видимые(), QStringList{окна::Меню});
     const Байты стало = тест::байты_файла("Tariff.dat");
     EXPECT_EQ(тест::запись_тарифа(стало, 1).Ставка, 7.5f);
     EXPECT_EQ(стало.size(), с.файл_есть ? было.size() : 840u);
@@ -227,8 +225,8 @@ TEST_F(Редактор, файл_который_не_открыть_при_со
     ASSERT_TRUE(QDir().mkdir("Tariff.dat"));
     сохранить();
     EXPECT_EQ(сообщения,
-              QStringList{общее_сообщение_об_ошибке(Сбой(сбой::Ошибка_доступа_к_файлу))});
-    EXPECT_EQ(видимые(), QStringList{Тарифы});
+              QStringList{тест::общее_сообщение(сбой::Ошибка_доступа_к_файлу)});
+    EXPECT_EQ(видимые(), QStringList{окна::Тарифы});
     EXPECT_FALSE(закончена());
 }
 

@@ -1,5 +1,7 @@
 // The entry window of a session and the check of what the user typed into it.
 
+#include <QAbstractItemView>
+
 #include "app/module1.h"
 #include "common/error_message.h"
 #include "common/failure.h"
@@ -177,6 +179,88 @@ TEST_F(Сеанс, enter_в_любом_поле_нажимает_ok) {
     тест::обработать_события();
     EXPECT_TRUE(сообщения.isEmpty());
     EXPECT_EQ(видимые(), QStringList{окна::Итог});
+}
+
+// The day box has the real focus, as when a person types into it: the day is
+// read exactly as typed whichever way the box is left, as Enter, as Tab and
+// then "ok", as a click on "ok" that takes the focus from it.
+TEST_F(Сеанс, день_читается_как_набран_чем_бы_ни_покинуть_поле) {
+    enum class Как { Enter, Tab_и_ok, Щелчок_по_ok };
+    struct Случай {
+        const char* набрано;
+        bool принят;
+    };
+    const Случай случаи[] = {
+        {"понедельник", false}, {"Сре", false},   {"Среда ", false},
+        {"ВТОРНИК", false},     {"Среда", true}, {"Воскресенье", true},
+    };
+    for (const Как как : {Как::Enter, Как::Tab_и_ok, Как::Щелчок_по_ok}) {
+        for (const Случай& с : случаи) {
+            SCOPED_TRACE(testing::Message() << с.набрано << ", способ " << static_cast<int>(как));
+            новый_случай();
+            к_вводу();
+            QWidget* о = открытое(окна::Ввод_данных);
+            // The list holds the focus for its text field, which edits the text.
+            QComboBox* день = ввод_данных::День_недели();
+            о->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(о));
+            день->setFocus(Qt::MouseFocusReason);
+            for (int i = 0; i < 100 && QApplication::focusWidget() != день; ++i) QTest::qWait(5);
+            ASSERT_EQ(QApplication::focusWidget(), день);
+
+            // Typed key by key into the focused box, over the text it opened with.
+            QTest::keyClick(день, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(день, Qt::Key_Delete);
+            тест::напечатать(QApplication::focusWidget(), QString::fromUtf8(с.набрано));
+            EXPECT_EQ(день->currentText(), QString::fromUtf8(с.набрано));
+            switch (как) {
+                case Как::Enter: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
+                case Как::Tab_и_ok:
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    EXPECT_NE(QApplication::focusWidget(), день);
+                    QTest::mouseClick(ввод_данных::OK(), Qt::LeftButton);
+                    break;
+                case Как::Щелчок_по_ok:
+                    QTest::mouseClick(ввод_данных::OK(), Qt::LeftButton);
+                    break;
+            }
+            тест::обработать_события();
+            EXPECT_EQ(Модуль1().День_сеанса, QString::fromUtf8(с.набрано));
+            if (с.принят) {
+                EXPECT_TRUE(сообщения.isEmpty());
+                EXPECT_EQ(видимые(), QStringList{окна::Итог});
+            } else {
+                EXPECT_EQ(сообщения, QStringList{Некорректно});
+                EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных});
+                EXPECT_EQ(текст(ввод_данных::День_недели), QString::fromUtf8(с.набрано));
+                EXPECT_FALSE(тест::файл_есть("Result.dat"));
+            }
+        }
+    }
+}
+
+// The list of days still drops down, and a day picked from it is the day read.
+TEST_F(Сеанс, день_выбранный_из_списка_принимается) {
+    к_вводу();
+    QComboBox* день = ввод_данных::День_недели();
+    QWidget* о = открытое(окна::Ввод_данных);
+    о->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(о));
+    набрать(ввод_данных::День_недели, "пят");
+    день->showPopup();
+    QAbstractItemView* список = день->view();
+    ASSERT_TRUE(список->isVisible());
+    const QModelIndex пятница = список->model()->index(4, 0);
+    QTest::mouseClick(список->viewport(), Qt::LeftButton, {},
+                      список->visualRect(пятница).center());
+    тест::обработать_события();
+    EXPECT_FALSE(список->isVisible());
+    EXPECT_EQ(текст(ввод_данных::День_недели), "Пятница");
+
+    нажать(ввод_данных::OK);
+    EXPECT_TRUE(сообщения.isEmpty());
+    EXPECT_EQ(видимые(), QStringList{окна::Итог});
+    EXPECT_EQ(Модуль1().День_сеанса, "Пятница");
 }
 
 TEST_F(Сеанс, tab_идёт_по_окну_ввода_сверху_вниз_и_слева_направо) {

@@ -135,6 +135,13 @@ QWidget* создать_элемент(const Элемент& э, QWidget* род
             auto* с = new QComboBox(родитель);
             с->setEditable(true);
             с->setInsertPolicy(QComboBox::NoInsert);
+            // The text typed is the text read, however the box is left. The completer
+            // an editable list gets by default completes "Сре" to "Среда" while typing,
+            // and makes the list take, when the box is left, the entry that matches
+            // the text ignoring case ("понедельник" becomes "Понедельник"). Without
+            // it the list takes only an entry equal to the text; picking one from the
+            // drop-down still sets the text.
+            с->setCompleter(nullptr);
             с->setEditText(э.надпись);
             w = с;
             break;

@@ -15,12 +15,22 @@ namespace р = окна::редактор_тарифов;
 // Every box the mode reads is converted before the first record is written, so a
 // box that does not convert leaves Tariff.dat as it was, not half old and half new.
 void сохранить(тарифы::Режим режим) {
-    под_защитой([режим] {
+    // The box being converted; empty once every box has converted.
+    QString поле_в_работе;
+    const bool сохранено = под_защитой([режим, &поле_в_работе] {
         // Opened first, as always: a missing file is created even when a box fails.
         хранилище::Файл_тарифов файл;
         const р::Поля_тарифов& поля = р::поля();
-        const std::vector<Тип_тариф> записи = тарифы::записи_из_полей(
-            режим, [&поля](const QString& имя) { return поля[имя]->text(); });
+        // The boxes are converted in the order they are asked for, each as soon as
+        // it is read, so the box asked for last is the one a conversion failed on.
+        const std::vector<Тип_тариф> записи =
+            тарифы::записи_из_полей(режим, [&поля, &поле_в_работе](const QString& имя) {
+                поле_в_работе.clear();
+                const QString текст = поля[имя]->text();
+                поле_в_работе = имя;
+                return текст;
+            });
+        поле_в_работе.clear();
         // Records 1 to 70 in one write: a disk that fills up half way leaves the
         // old table, not a week of new days followed by old ones.
         файл.писать_подряд(1, записи);
@@ -28,6 +38,8 @@ void сохранить(тарифы::Режим режим) {
         формы::выгрузить(окна::Тарифы);
         Показ_меню();
     });
+    // After the message the user sees which of the 210 boxes to mend.
+    if (!сохранено && !поле_в_работе.isEmpty()) р::показать_поле(поле_в_работе);
 }
 
 }  // namespace

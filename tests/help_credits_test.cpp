@@ -138,4 +138,57 @@ TEST_F(Справка, права_без_кнопок_закрываются_т�
     EXPECT_FALSE(закончена());
 }
 
+// Help and credits open in the middle of the window they were called from, where
+// that window stands, and inside the screen when it stands near an edge.
+TEST_F(Справка, справка_и_права_открываются_посередине_вызвавшего_окна) {
+    struct Случай {
+        const char* что;
+        QString окно;                                   // the caller
+        const формы::Элемент_окна<QPushButton>& кнопка;  // its button
+        QString открывается;
+    };
+    const Случай случаи[] = {
+        {"справка из меню", окна::Меню, меню::Вызов_справки, окна::Справка},
+        {"справка из ввода", окна::Ввод_данных, ввод_данных::CommandButton1, окна::Справка},
+        {"права из ввода", окна::Ввод_данных, ввод_данных::Фигу_вам, окна::Права},
+        {"справка из итога", окна::Итог, итог::CommandButton3, окна::Справка},
+        {"права из итога", окна::Итог, итог::CommandButton2, окна::Права},
+    };
+    for (const Случай& с : случаи) {
+        for (const bool в_углу : {false, true}) {
+            SCOPED_TRACE(testing::Message() << с.что << (в_углу ? ", в углу экрана" : ""));
+            новый_случай();
+            в_меню();
+            if (с.окно != окна::Меню) нажать(меню::Старт);
+            if (с.окно == окна::Итог) нажать(ввод_данных::OK);
+            ASSERT_EQ(видимые(), QStringList{с.окно});
+            QWidget* вызвавшее = открытое(с.окно);
+            const QRect экран = вызвавшее->screen()->availableGeometry();
+            // Away from where a window would open by itself, or in the screen's corner.
+            QRect место = вызвавшее->frameGeometry();
+            if (в_углу) {
+                место.moveTopLeft(экран.topLeft());
+            } else {
+                место.moveCenter(экран.center() + QPoint(23, 17));
+            }
+            вызвавшее->move(место.topLeft());
+            тест::обработать_события();
+
+            нажать(с.кнопка);
+            QWidget* над = открытое(с.открывается);
+            const QRect где = над->frameGeometry();
+            EXPECT_TRUE(экран.contains(где)) << где.x() << "," << где.y();
+            if (!в_углу) {
+                const QPoint сдвиг = где.center() - вызвавшее->frameGeometry().center();
+                EXPECT_LE(сдвиг.manhattanLength(), 4) << сдвиг.x() << "," << сдвиг.y();
+            }
+            // Called again while open, it stays where it is.
+            над->move(где.topLeft() + QPoint(5, 5));
+            тест::обработать_события();
+            нажать(с.кнопка);
+            EXPECT_EQ(открытое(с.открывается)->pos(), где.topLeft() + QPoint(5, 5));
+        }
+    }
+}
+
 }  // namespace

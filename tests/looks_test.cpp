@@ -406,4 +406,52 @@ TEST_F(Облик, элементы_названы_для_экранного_д�
     }
 }
 
+// Escape goes back where the window's own way back goes, in the windows whose
+// way back loses nothing: the report, help and credits, the card value and the
+// question. The entry window and the tariff editor, which hold what was typed,
+// stay as they are.
+TEST_F(Облик, escape_ведёт_туда_же_куда_кнопка_назад) {
+    using Кнопка = формы::Элемент_окна<QPushButton>;
+    struct Случай {
+        const char* что;
+        std::vector<const Кнопка*> путь;  // pressed from the menu on
+        QString окно;                     // where Escape is pressed
+        QString фокус;                    // the control that has the focus then
+        QStringList после;
+    };
+    const Случай случаи[] = {
+        {"отчёт", {&меню::Отчет3}, окна::Отчет11, отчет11::ВыводОтчета, {окна::Меню}},
+        {"справка над меню", {&меню::Вызов_справки}, окна::Справка, справка::TextBox1,
+         {окна::Меню}},
+        {"справка над вводом", {&меню::Старт, &ввод_данных::CommandButton1}, окна::Справка,
+         справка::Выход_справка, {окна::Ввод_данных}},
+        {"права над вводом", {&меню::Старт, &ввод_данных::Фигу_вам}, окна::Права, {},
+         {окна::Ввод_данных}},
+        {"права над итогом", {&меню::Старт, &ввод_данных::OK, &итог::CommandButton2}, окна::Права,
+         {}, {окна::Итог}},
+        {"стоимость карты", {&меню::Кредит}, окна::Ввод_кредита, ввод_кредита::Кредит2,
+         {окна::Меню}},
+        {"вопрос", {&меню::Удаление1}, окна::Вопрос_удаление, {}, {окна::Меню}},
+        {"ввод остаётся", {&меню::Старт}, окна::Ввод_данных, ввод_данных::час_нач,
+         {окна::Ввод_данных}},
+        {"редактор тарифов остаётся", {&меню::Тарифы1}, окна::Тарифы, {}, {окна::Тарифы}},
+    };
+    for (const Случай& с : случаи) {
+        SCOPED_TRACE(с.что);
+        новый_случай();
+        в_меню();
+        for (const Кнопка* к : с.путь) нажать(*к);
+        QWidget* о = открытое(с.окно);
+        о->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(о));
+        if (!с.фокус.isEmpty()) о->findChild<QWidget*>(с.фокус)->setFocus(Qt::TabFocusReason);
+        QWidget* где = QApplication::focusWidget() ? QApplication::focusWidget() : о;
+        QTest::keyClick(где, Qt::Key_Escape);
+        тест::обработать_события();
+        EXPECT_EQ(видимые(), с.после);
+        EXPECT_FALSE(закончена());
+        EXPECT_TRUE(сообщения.isEmpty());
+    }
+}
+
 }  // namespace

@@ -1,5 +1,5 @@
 // The window Права: who made the program. It has no buttons; the frame's close
-// box is the only way out.
+// box, or Esc, which stands for it, is the only way out.
 
 #include "windows/credits.h"
 
@@ -29,6 +29,7 @@ const формы::Окно& таблица() {
                  .фон = QColor("#E0E0E0"),
                  .шрифт = {QString(), 11, false}},
             },
+        .закрыть_по_escape = true,
     };
     return о;
 }

@@ -371,10 +371,10 @@ QWidget* показать_над(const QString& имя, const QString& над) {
         место.moveCenter(под->frameGeometry().center());
         if (const QScreen* экран = под->screen()) {
             const QRect экрана = экран->availableGeometry();
-            место.moveLeft(std::clamp(место.left(), экрана.left(),
-                                      std::max(экрана.left(), экрана.right() - место.width())));
-            место.moveTop(std::clamp(место.top(), экрана.top(),
-                                     std::max(экрана.top(), экрана.bottom() - место.height())));
+            const int право = экрана.left() + экрана.width() - место.width();
+            const int низ = экрана.top() + экрана.height() - место.height();
+            место.moveLeft(std::clamp(место.left(), экрана.left(), std::max(экрана.left(), право)));
+            место.moveTop(std::clamp(место.top(), экрана.top(), std::max(экрана.top(), низ)));
         }
         w->move(место.topLeft());
     }

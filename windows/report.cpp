@@ -57,11 +57,13 @@ const формы::Окно& таблица() {
                               QColor("#C0FFC0"),
                               QColor("#FF0000"),
                               {{}, 12, true}});
+        // Esc goes back as "Назад" does: the report is only read.
         т.элементы.push_back({.вид = Вид::Кнопка,
                               .имя = отчет11::Возврат,
                               .надпись = QStringLiteral("Назад"),
                               .место = {ширина_окна - 26, 1.5, 24, 7},
-                              .щелчок = Возврат_Click});
+                              .щелчок = Возврат_Click,
+                              .отмена = true});
         // Places for a Courier New character 0.6 em wide; the window moves the
         // captions onto the columns of the font it really gets.
         constexpr double знак_мм = 0.6 * пунктов_вывода * 25.4 / 72;

@@ -1,5 +1,7 @@
 // The window flow of the shell: title, menu, the end of the program.
 
+#include <QWindow>
+
 #include "support.h"
 
 namespace {
@@ -78,6 +80,23 @@ TEST_F(GUI, окно_по_имени_одно_и_после_выгрузки_с�
     тест::обработать_события();
     EXPECT_NE(окно(окна::Меню), nullptr);
     EXPECT_FALSE(закончена());
+}
+
+// Captions are the windows' own: the platform appends the application's display
+// name to every caption but the one equal to it ("Меню — Vremiks"), unless the
+// program sets none, which shows as the display name following the application
+// name. The desktop still knows the program by its name and launcher entry.
+TEST_F(GUI, заголовки_окон_без_имени_программы) {
+    EXPECT_EQ(QApplication::applicationName(), "Vremiks");
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "vremiks");
+    QApplication::setApplicationName(QStringLiteral("Проба"));
+    const QString отображаемое = QGuiApplication::applicationDisplayName();
+    QApplication::setApplicationName(QStringLiteral("Vremiks"));
+    EXPECT_EQ(отображаемое, "Проба");
+
+    в_меню();
+    EXPECT_EQ(открытое(окна::Меню)->windowTitle(), "Меню");
+    EXPECT_EQ(открытое(окна::Меню)->windowHandle()->title(), "Меню");
 }
 
 }  // namespace

@@ -129,4 +129,45 @@ TEST_F(Формы, защищённая_процедура_показывает_
     EXPECT_EQ(видимые(), QStringList{проба});
 }
 
+// A window or control looked up and missing, or of another kind than asked for,
+// is failure 51 naming it, wherever it is looked up: a misspelt or mistyped name
+// shows on the first use, never as a null pointer or an empty text.
+TEST_F(Формы, недостающее_окно_или_элемент_это_сбой_51_с_именем) {
+    struct Случай {
+        const char* что;
+        std::function<void()> искать;
+        QStringList в_описании;
+    };
+    const Случай случаи[] = {
+        {"нет элемента", [] { формы::элемент<QLineEdit>(проба, "Поле2"); }, {"Проба", "Поле2"}},
+        {"элемент другого вида", [] { формы::элемент<QPushButton>(проба, "Поле1"); },
+         {"Проба", "Поле1"}},
+        {"окно не открыто", [] { формы::элемент<QLineEdit>("Нет_окна", "Поле1"); }, {"Нет_окна"}},
+        {"по имени окна", [] { формы::Элемент_окна<QLabel>(проба, "Надпись2")(); },
+         {"Проба", "Надпись2"}},
+    };
+    показать_пробу([] {});
+    for (const Случай& с : случаи) {
+        SCOPED_TRACE(с.что);
+        try {
+            с.искать();
+            ADD_FAILURE() << "нет сбоя";
+        } catch (const Сбой& сб) {
+            EXPECT_EQ(сб.номер(), сбой::Внутренняя_ошибка);
+            EXPECT_TRUE(сб.описание().startsWith(сбой::описание(сбой::Внутренняя_ошибка)));
+            for (const QString& имя : с.в_описании) {
+                EXPECT_TRUE(сб.описание().contains(имя)) << сб.описание().toStdString();
+            }
+        }
+    }
+    // A guarded procedure reports it with the common message, and the window stays.
+    сообщения.clear();
+    обработчик_пробы() = [] { под_защитой([] { формы::элемент<QLineEdit>(проба, "Поле2"); }); };
+    нажать(проба, "Кнопка1");
+    EXPECT_EQ(сообщения, QStringList{тест::общее_сообщение(
+                             51, "Внутренняя ошибка: в окне Проба нет элемента Поле2")});
+    EXPECT_EQ(видимые(), QStringList{проба});
+    EXPECT_FALSE(закончена());
+}
+
 }  // namespace

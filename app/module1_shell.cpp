@@ -1,5 +1,4 @@
 #include "app/module1.h"
-
 #include "app/state.h"
 #include "common/error_message.h"
 #include "common/failure.h"

@@ -16,8 +16,8 @@
 #include <cstdint>
 
 #include "app/module1.h"
-#include "common/days.h"
 #include "app/state.h"
+#include "common/days.h"
 #include "store/files.h"
 #include "tariffs/table.h"
 #include "windows/forms.h"

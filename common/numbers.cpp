@@ -128,8 +128,12 @@ enum class Как { Округлить, Вниз };
     return д;
 }
 
-Десятичное разложить(float значение) { return разложить(static_cast<double>(значение), 7); }
-Десятичное разложить(double значение) { return разложить(значение, 15); }
+Десятичное разложить(float значение) {
+    return разложить(static_cast<double>(значение), 7);
+}
+Десятичное разложить(double значение) {
+    return разложить(значение, 15);
+}
 
 // The digits of `д` written out with `разделитель` as the decimal separator and no
 // sign: "17", "2.5", "0.75", or an exponent form "1.5E+20" where positional

@@ -14,11 +14,22 @@ namespace {
 constexpr double наименьшее_быстрое = 1e-5;
 constexpr double наибольшее_быстрое = 1e9;
 constexpr double степени_десяти[] = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6};
-constexpr std::uint64_t целые_степени_десяти[] = {
-    1ull,           10ull,           100ull,           1000ull,
-    10000ull,       100000ull,       1000000ull,       10000000ull,
-    100000000ull,   1000000000ull,   10000000000ull,   100000000000ull,
-    1000000000000ull, 10000000000000ull, 100000000000000ull, 1000000000000000ull};
+constexpr std::uint64_t целые_степени_десяти[] = {1ull,
+                                                  10ull,
+                                                  100ull,
+                                                  1000ull,
+                                                  10000ull,
+                                                  100000ull,
+                                                  1000000ull,
+                                                  10000000ull,
+                                                  100000000ull,
+                                                  1000000000ull,
+                                                  10000000000ull,
+                                                  100000000000ull,
+                                                  1000000000000ull,
+                                                  10000000000000ull,
+                                                  100000000000000ull,
+                                                  1000000000000000ull};
 // From here on a single's seven digits leave fewer than that many places.
 constexpr double наибольшее_с_местами[] = {0, 1e6, 1e5, 1e4, 1e3, 1e2, 1e1};
 // A unit of the seventh significant digit for the leading digit at 10^-5 to 10^8.

@@ -26,7 +26,9 @@ namespace {
 namespace х = хранилище;
 using тест::Байты;
 
-QString сообщение(int номер) { return тест::общее_сообщение(номер); }
+QString сообщение(int номер) {
+    return тест::общее_сообщение(номер);
+}
 
 template <std::size_t N>
 Байты байты(const std::array<std::uint8_t, N>& слот) {

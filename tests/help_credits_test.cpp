@@ -45,9 +45,9 @@ const QStringList начало_справки = {
 
 class Справка : public GUI {
 protected:
-    QString показанный_текст() const { return справка::TextBox1()->toPlainText(); }
-    // The box shows CR LF as line breaks.
-    static QString как_показан(QString т) { return т.replace("\r\n", "\n"); }
+  QString показанный_текст() const { return справка::TextBox1()->toPlainText(); }
+  // The box shows CR LF as line breaks.
+  static QString как_показан(QString т) { return т.replace("\r\n", "\n"); }
 };
 
 TEST_F(Справка, текст_справки_строка_в_строку_с_CR_LF) {
@@ -143,7 +143,7 @@ TEST_F(Справка, права_без_кнопок_закрываются_т�
 TEST_F(Справка, справка_и_права_открываются_посередине_вызвавшего_окна) {
     struct Случай {
         const char* что;
-        QString окно;                                   // the caller
+        QString окно;                                    // the caller
         const формы::Элемент_окна<QPushButton>& кнопка;  // its button
         QString открывается;
     };

@@ -181,7 +181,9 @@ QString простая_строка(int номер, const Тип_сеанс& с)
         строка += показано;
         if (мера_ < ширина) строка += QString(ширина - мера_, ' ');
     };
-    const auto одинарное = [&](float f, int ширина) { кусок(числа::текст(f), мера(числа::текст(f)), ширина); };
+    const auto одинарное = [&](float f, int ширина) {
+        кусок(числа::текст(f), мера(числа::текст(f)), ширина);
+    };
     const auto двойное = [&](double d, int ширина) {
         кусок(числа::текст(как_single(d)), мера(числа::текст(d)), ширина);
     };
@@ -209,7 +211,9 @@ TEST(Текст_отчета, каждая_строка_та_же_что_про�
         const double делитель = std::pow(10.0, знаков);
         return static_cast<double>(случай() % static_cast<std::uint32_t>(до * делитель)) / делитель;
     };
-    const auto любое_single = [&случай] { return std::bit_cast<float>(static_cast<std::uint32_t>(случай())); };
+    const auto любое_single = [&случай] {
+        return std::bit_cast<float>(static_cast<std::uint32_t>(случай()));
+    };
     const auto любое_double = [&случай] {
         return std::bit_cast<double>((std::uint64_t{случай()} << 32) | случай());
     };
@@ -218,7 +222,7 @@ TEST(Текст_отчета, каждая_строка_та_же_что_про�
         Тип_сеанс с;
         с.День = i % 5 == 0 ? QString() : QStringLiteral("Четверг");
         if (i % 4 == 3) {
-            с = {с.День,   любое_single(), любое_single(), любое_single(), любое_single(),
+            с = {с.День,         любое_single(), любое_single(), любое_single(), любое_single(),
                  любое_double(), любое_double(), любое_single(), любое_single()};
         } else {
             const float знак = i % 7 == 0 ? -1.0f : 1.0f;

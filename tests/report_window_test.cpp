@@ -48,14 +48,14 @@ const QStringList строки_двух_сеансов = {
 
 class Окно_отчета : public GUI {
 protected:
-    QPlainTextEdit* вывод() const { return отчет11::ВыводОтчета(); }
-    // What the box shows, line by line.
-    QStringList показанные_строки() const {
-        QStringList строки;
-        for (QTextBlock б = вывод()->document()->begin(); б.isValid(); б = б.next()) {
-            строки << б.text();
-        }
-        return строки;
+  QPlainTextEdit* вывод() const { return отчет11::ВыводОтчета(); }
+  // What the box shows, line by line.
+  QStringList показанные_строки() const {
+      QStringList строки;
+      for (QTextBlock б = вывод()->document()->begin(); б.isValid(); б = б.next()) {
+          строки << б.text();
+      }
+      return строки;
     }
 };
 
@@ -69,8 +69,7 @@ TEST_F(Окно_отчета, из_меню_показывает_только_о
     EXPECT_EQ(видимые(), QStringList{окна::Отчет11});
     EXPECT_TRUE(сообщения.isEmpty());
     EXPECT_EQ(открытое(окна::Отчет11)->windowTitle(), "Отчет");
-    EXPECT_EQ(отчет11::Label9()->text(),
-              "ОТЧЕТ ОБ ИСПОЛЬЗОВАНИИ INTERNET-КАРТЫ");
+    EXPECT_EQ(отчет11::Label9()->text(), "ОТЧЕТ ОБ ИСПОЛЬЗОВАНИИ INTERNET-КАРТЫ");
     EXPECT_EQ(отчет11::Возврат()->text(), "Назад");
     ASSERT_NE(вывод(), nullptr);
     // Each line, the last one too, ends with a carriage return, which the box shows

@@ -191,7 +191,7 @@ TEST_F(Сеанс, день_читается_как_набран_чем_бы_н�
         bool принят;
     };
     const Случай случаи[] = {
-        {"понедельник", false}, {"Сре", false},   {"Среда ", false},
+        {"понедельник", false}, {"Сре", false},  {"Среда ", false},
         {"ВТОРНИК", false},     {"Среда", true}, {"Воскресенье", true},
     };
     for (const Как как : {Как::Enter, Как::Tab_и_ok, Как::Щелчок_по_ok}) {
@@ -214,7 +214,9 @@ TEST_F(Сеанс, день_читается_как_набран_чем_бы_н�
             тест::напечатать(QApplication::focusWidget(), QString::fromUtf8(с.набрано));
             EXPECT_EQ(день->currentText(), QString::fromUtf8(с.набрано));
             switch (как) {
-                case Как::Enter: QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return); break;
+                case Как::Enter:
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    break;
                 case Как::Tab_и_ok:
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                     EXPECT_NE(QApplication::focusWidget(), день);
@@ -251,8 +253,7 @@ TEST_F(Сеанс, день_выбранный_из_списка_принима�
     QAbstractItemView* список = день->view();
     ASSERT_TRUE(список->isVisible());
     const QModelIndex пятница = список->model()->index(4, 0);
-    QTest::mouseClick(список->viewport(), Qt::LeftButton, {},
-                      список->visualRect(пятница).center());
+    QTest::mouseClick(список->viewport(), Qt::LeftButton, {}, список->visualRect(пятница).center());
     тест::обработать_события();
     EXPECT_FALSE(список->isVisible());
     EXPECT_EQ(текст(ввод_данных::День_недели), "Пятница");

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPlainTextEdit>
-
 #include <stdexcept>
 
 #include "app/start.h"
@@ -54,13 +53,17 @@ QString общее_сообщение(int номер, const QString& описа�
            QStringLiteral("  Если программа зависнет, снимите ее CTRL+ALT+DELETE");
 }
 
-QString общее_сообщение(int номер) { return общее_сообщение(номер, сбой::описание(номер)); }
+QString общее_сообщение(int номер) {
+    return общее_сообщение(номер, сбой::описание(номер));
+}
 
 namespace {
 
 // Ends the test at once, the way an ASSERT would, with `что` as its message:
 // GoogleTest reports an exception from the test body as a failure with its text.
-[[noreturn]] void провалить(const QString& что) { throw std::runtime_error(что.toStdString()); }
+[[noreturn]] void провалить(const QString& что) {
+    throw std::runtime_error(что.toStdString());
+}
 
 }  // namespace
 
@@ -108,7 +111,8 @@ QWidget* GUI::окно(const QString& имя) const { return формы::най�
 
 QWidget* GUI::открытое(const QString& имя) const {
     QWidget* о = окно(имя);
-    if (!о) провалить(QStringLiteral("окно %1 не открыто; открыты: %2").arg(имя, видимые().join(", ")));
+    if (!о)
+        провалить(QStringLiteral("окно %1 не открыто; открыты: %2").arg(имя, видимые().join(", ")));
     return о;
 }
 

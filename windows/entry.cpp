@@ -19,9 +19,15 @@ namespace {
 
 using формы::Вид;
 
-void OK_Click() { Проверка_ввода(); }
-void CommandButton1_Click() { формы::показать_над(Справка, Ввод_данных); }
-void Фигу_вам_Click() { формы::показать_над(Права, Ввод_данных); }
+void OK_Click() {
+    Проверка_ввода();
+}
+void CommandButton1_Click() {
+    формы::показать_над(Справка, Ввод_данных);
+}
+void Фигу_вам_Click() {
+    формы::показать_над(Права, Ввод_данных);
+}
 
 // Rows in reading order, top to bottom and left to right, which is also the order
 // Tab moves through them.
@@ -31,8 +37,8 @@ void Фигу_вам_Click() { формы::показать_над(Права, �
     // The credits button shows its caption in the colour of an active window's title.
     const QColor цвет_заголовка =
         QApplication::palette().color(QPalette::Active, QPalette::Highlight);
-    const auto поле = [](const QString& имя, const char* текст, формы::Мм место,
-                         const QColor& фон, const char* описание) {
+    const auto поле = [](const QString& имя, const char* текст, формы::Мм место, const QColor& фон,
+                         const char* описание) {
         return формы::Элемент{.вид = Вид::Поле,
                               .имя = имя,
                               .надпись = QString::fromUtf8(текст),

@@ -14,8 +14,7 @@ using Кнопка = формы::Элемент_окна<QPushButton>;
 using Поле = формы::Элемент_окна<QLineEdit>;
 
 inline const Кнопка День{Ввод_данных, QStringLiteral("День")};
-inline const формы::Элемент_окна<QComboBox> День_недели{Ввод_данных,
-                                                       QStringLiteral("День_недели")};
+inline const формы::Элемент_окна<QComboBox> День_недели{Ввод_данных, QStringLiteral("День_недели")};
 inline const Кнопка Время88{Ввод_данных, QStringLiteral("Время88")};
 inline const Поле час_нач{Ввод_данных, QStringLiteral("час_нач")};
 inline const Поле мин_нач{Ввод_данных, QStringLiteral("мин_нач")};

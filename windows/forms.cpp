@@ -4,8 +4,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
@@ -303,7 +303,8 @@ QWidget* построить(const Окно& о) {
         QWidget* w = добавить(окно, э);
         if (э.по_умолчанию) по_умолчанию = qobject_cast<QPushButton*>(w);
         if (э.отмена) {
-            if (auto* кнопка = qobject_cast<QAbstractButton*>(w)) сделать_кнопкой_отмены(окно, кнопка);
+            if (auto* кнопка = qobject_cast<QAbstractButton*>(w))
+                сделать_кнопкой_отмены(окно, кнопка);
         }
     }
     // Once every box exists, so that Enter in each of them presses it.
@@ -328,7 +329,7 @@ QWidget* открытое(const QString& имя) {
     QWidget* w = найти(имя);
     if (!w) {
         throw Сбой(сбой::Внутренняя_ошибка, сбой::описание(сбой::Внутренняя_ошибка) +
-                                              QStringLiteral(": окно %1 не открыто").arg(имя));
+                                                QStringLiteral(": окно %1 не открыто").arg(имя));
     }
     return w;
 }

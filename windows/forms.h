@@ -41,8 +41,8 @@ struct Шрифт {
 struct Элемент {
     Вид вид;
     QString имя;
-    QString надпись;  // caption, initial text, or page caption
-    Мм место;         // within the window, or within the page it belongs to
+    QString надпись = {};  // caption, initial text, or page caption
+    Мм место = {};         // within the window, or within the page it belongs to
     QColor фон = {};  // invalid: the style's own
     QColor цвет = {}; // text colour; invalid: the style's own
     Шрифт шрифт = {};
@@ -75,7 +75,7 @@ struct Окно {
     QString заголовок;
     double ширина = 0, высота = 0;  // client area, mm
     QColor фон = {};
-    std::vector<Элемент> элементы;
+    std::vector<Элемент> элементы = {};
     // Escape closes the window as the frame's close box does (for a window whose
     // only way back is that box).
     bool закрыть_по_escape = false;
@@ -125,7 +125,7 @@ T* элемент(const QString& окно, const QString& имя) {
 // `окно` refers to the window's own name constant.
 template <typename T>
 class Элемент_окна {
-public:
+  public:
     Элемент_окна(const QString& окно, QString имя) : окно_(окно), имя_(std::move(имя)) {}
 
     const QString& окно() const { return окно_; }
@@ -142,7 +142,7 @@ public:
         return э;
     }
 
-private:
+  private:
     const QString& окно_;
     QString имя_;
 };

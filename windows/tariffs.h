@@ -25,14 +25,14 @@ inline const формы::Элемент_окна<QTabWidget> MultiPage1{Тари
 // when it is built: asking the window for each of its 210 boxes in turn would
 // walk it 210 times.
 class Поля_тарифов {
-public:
+  public:
     Поля_тарифов() = default;
     explicit Поля_тарифов(const QWidget* окно);
     // The box named `имя` (an entry box such as ВтТар10, or a row-number box);
     // failure 51 naming it when the editor has none of that name.
     QLineEdit* operator[](const QString& имя) const;
 
-private:
+  private:
     QHash<QString, QLineEdit*> по_имени_;
 };
 

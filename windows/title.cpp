@@ -70,6 +70,8 @@ const QIcon& значок() {
     return и;
 }
 
-QWidget* создать_Титул() { return new Титульное_окно; }
+QWidget* создать_Титул() {
+    return new Титульное_окно;
+}
 
 }  // namespace окна

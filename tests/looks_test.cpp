@@ -310,29 +310,28 @@ TEST_F(Облик, tab_обходит_каждое_окно_в_порядке_ч
 // Enter presses the button that has the focus; the default button of a window
 // stays its default after the focus has passed over it.
 TEST_F(Облик, enter_нажимает_кнопку_с_фокусом) {
+    using Кнопка = формы::Элемент_окна<QPushButton>;
     struct Случай {
-        const char* команда;  // in the menu
-        QString окно;
-        const char* кнопка;
+        const Кнопка& команда;  // in the menu
+        const Кнопка& кнопка;
         QStringList после;
     };
     const Случай случаи[] = {
-        {"Удаление1", окна::Вопрос_удаление, "нет2", {окна::Меню}},
-        {"Вызов_справки", окна::Справка, "Выход_справка", {окна::Меню}},
-        {"Кредит", окна::Ввод_кредита, "нет", {окна::Меню}},
-        {"Тарифы1", окна::Тарифы, "Продолжение", {окна::Меню}},
-        {"Отчет3", окна::Отчет11, "Возврат", {окна::Меню}},
+        {меню::Удаление1, вопрос_удаление::нет2, {окна::Меню}},
+        {меню::Вызов_справки, справка::Выход_справка, {окна::Меню}},
+        {меню::Кредит, ввод_кредита::нет, {окна::Меню}},
+        {меню::Тарифы1, редактор_тарифов::Продолжение, {окна::Меню}},
+        {меню::Отчет3, отчет11::Возврат, {окна::Меню}},
     };
     for (const Случай& с : случаи) {
-        SCOPED_TRACE(с.кнопка);
+        SCOPED_TRACE(с.кнопка.имя().toStdString());
         в_меню();
-        нажать(окна::Меню, с.команда);
-        QWidget* о = окно(с.окно);
+        нажать(с.команда);
+        QWidget* о = окно(с.кнопка.окно());
         ASSERT_NE(о, nullptr);
         о->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(о));
-        auto* кнопка = о->findChild<QPushButton*>(с.кнопка);
-        ASSERT_NE(кнопка, nullptr);
+        QPushButton* кнопка = с.кнопка();
         кнопка->setFocus(Qt::TabFocusReason);
         QTest::keyClick(кнопка, Qt::Key_Return);
         тест::обработать_события();
@@ -343,8 +342,8 @@ TEST_F(Облик, enter_нажимает_кнопку_с_фокусом) {
     }
     // The result window opens with the way out in focus: Enter leaves it.
     в_меню();
-    нажать(окна::Меню, "Старт");
-    нажать(окна::Ввод_данных, "OK");
+    нажать(меню::Старт);
+    нажать(ввод_данных::OK);
     ASSERT_EQ(видимые(), QStringList{окна::Итог});
     открытое(окна::Итог)->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(окно(окна::Итог)));
@@ -353,7 +352,7 @@ TEST_F(Облик, enter_нажимает_кнопку_с_фокусом) {
     EXPECT_EQ(видимые(), QStringList{окна::Меню});
 
     // "ok" stays the entry window's default when Tab has passed over it.
-    нажать(окна::Меню, "Старт");
+    нажать(меню::Старт);
     QWidget* ввод = окно(окна::Ввод_данных);
     ввод->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(ввод));

@@ -257,30 +257,37 @@ void сделать_кнопкой_отмены(QWidget* окно, QAbstractButt
     });
 }
 
+// A table that does not hold together is failure 51 too, naming what is wrong.
+[[noreturn]] void неверная_таблица(const QWidget* окно, const QString& что) {
+    throw Сбой(сбой::Внутренняя_ошибка,
+               сбой::описание(сбой::Внутренняя_ошибка) +
+                   QStringLiteral(": окно %1: %2").arg(окно->objectName(), что));
+}
+
 }  // namespace
 
 QWidget* добавить(QWidget* окно, const Элемент& э) {
     QWidget* родитель = окно;
     if (!э.внутри.isEmpty()) {
-        if (QWidget* страница = окно->findChild<QWidget*>(э.внутри)) родитель = страница;
+        родитель = окно->findChild<QWidget*>(э.внутри);
+        if (!родитель) нет_элемента(окно->objectName(), э.внутри);
     }
     if (э.вид == Вид::Страница) {
         // A page belongs to the tab control built last before it.
         const auto вкладки = окно->findChildren<QTabWidget*>();
-        QTabWidget* т = вкладки.isEmpty() ? nullptr : вкладки.last();
-        QWidget* w = создать_элемент(э, т);
-        if (т) т->addTab(w, э.надпись);
+        if (вкладки.isEmpty())
+            неверная_таблица(окно, QStringLiteral("страница %1 без вкладок").arg(э.имя));
+        QWidget* w = создать_элемент(э, вкладки.last());
+        вкладки.last()->addTab(w, э.надпись);
         return w;
     }
     QWidget* w = создать_элемент(э, родитель);
     w->setGeometry(прямоугольник(э.место, окно));
     if (э.щелчок) {
         auto* кнопка = qobject_cast<QAbstractButton*>(w);
-        Q_ASSERT(кнопка);
-        if (кнопка) {
-            QObject::connect(кнопка, &QAbstractButton::clicked, кнопка,
-                             [щелчок = э.щелчок] { выполнить_в_обработчике(щелчок); });
-        }
+        if (!кнопка) неверная_таблица(окно, QStringLiteral("щелчок у %1, не кнопки").arg(э.имя));
+        QObject::connect(кнопка, &QAbstractButton::clicked, кнопка,
+                         [щелчок = э.щелчок] { выполнить_в_обработчике(щелчок); });
     }
     return w;
 }
@@ -342,7 +349,10 @@ void нет_элемента(const QString& окно, const QString& имя) {
 
 QWidget* загрузить(const QString& имя) {
     auto it = реестр().find(имя);
-    if (it == реестр().end()) throw Сбой(сбой::Внутренняя_ошибка);
+    if (it == реестр().end()) {
+        throw Сбой(сбой::Внутренняя_ошибка, сбой::описание(сбой::Внутренняя_ошибка) +
+                                                QStringLiteral(": нет окна %1").arg(имя));
+    }
     if (!it->экземпляр) {
         QWidget* w = it->создать();
         w->setAttribute(Qt::WA_DeleteOnClose);

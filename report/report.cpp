@@ -214,7 +214,12 @@ private:
         }
         Короткое к;
         if (короткое_десятичное(значение, 7, к)) return написать_короткое(к);
-        // Anything else is rare: its text as the windows show it.
+        return написать_текст(значение);
+    }
+
+    // Any other number is rare: its text as the windows show it. Kept out of the
+    // way of the usual numbers, which need no string.
+    [[gnu::noinline]] int написать_текст(float значение) {
         const QString т = числа::текст(значение);
         написать(т);
         return мера_текста(т);
@@ -235,6 +240,10 @@ private:
     int мера_double(double значение) const {
         Короткое к;
         if (короткое_десятичное(значение, 15, к)) return мера_короткого(к);
+        return мера_текста_double(значение);
+    }
+
+    [[gnu::noinline]] int мера_текста_double(double значение) const {
         return мера_текста(числа::текст(значение));
     }
 

@@ -2,13 +2,14 @@
 // The code module: the procedures the windows call. They take no arguments and
 // return nothing; they read the controls, call the logic of the plain folders,
 // read and write the data files, and fill and show the windows. Their shared
-// variables are the module state (common/state.h).
+// variables are the module state (app/state.h).
 
 #include <functional>
 
 // Runs `шаги` under the common error handler of the guarded procedures: a failure
-// builds Сообщение_об_ошибке, shows it once and ends the procedure.
-void под_защитой(const std::function<void()>& шаги);
+// builds Сообщение_об_ошибке, shows it once and ends the steps. True when the
+// steps ran to their end, false after a failure's message.
+bool под_защитой(const std::function<void()>& шаги);
 
 void Показ_меню();
 

@@ -1,23 +1,15 @@
 // The card value entry and the clearing of the session log.
 
-#include <QLineEdit>
-
 #include "app/module1.h"
+#include "app/state.h"
 #include "card/card.h"
 #include "common/numbers.h"
-#include "common/state.h"
 #include "store/files.h"
+#include "windows/card.h"
 #include "windows/forms.h"
 #include "windows/windows.h"
 
-namespace {
-
-QLineEdit* поле_стоимости() {
-    формы::загрузить(окна::Ввод_кредита);
-    return формы::элемент<QLineEdit>(окна::Ввод_кредита, QStringLiteral("Кредит2"));
-}
-
-}  // namespace
+namespace к = окна::ввод_кредита;
 
 void Показ_ввода_кредита() {
     хранилище::Файл_денег файл;
@@ -28,8 +20,9 @@ void Показ_ввода_кредита() {
     Модуль1().Номер_сеанса = запись.Число_сеансов;
     Модуль1().Остаток_денег = запись.Остаток;
 
+    формы::загрузить(окна::Ввод_кредита);
     // The box shows what is left on the card now, not the value entered last time.
-    QLineEdit* поле = поле_стоимости();
+    QLineEdit* поле = к::Кредит2();
     поле->setText(числа::текст(запись.Остаток));
     // Entering a value replaces the balance, so the shown one is ready to be typed over.
     поле->selectAll();
@@ -41,10 +34,8 @@ void Сохранение_кредита() {
         // Opened before the text is read, as every save does: a missing file is
         // created even when the value is refused.
         хранилище::Файл_денег файл;
-        const QLineEdit* поле =
-            формы::элемент<QLineEdit>(окна::Ввод_кредита, QStringLiteral("Кредит2"));
         // An unreadable value stops here, before anything is written.
-        const float стоимость = числа::в_single(поле ? поле->text() : QString());
+        const float стоимость = числа::в_single(к::Кредит2()->text());
         const Тип_деньги запись = карта::с_новой_стоимостью(стоимость, Модуль1().Номер_сеанса);
         файл.писать(1, запись);
         файл.закрыть();

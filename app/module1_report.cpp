@@ -2,15 +2,14 @@
 // text into the report window. No error handler: a data file that cannot be read
 // ends the program through the click guard of the forms layer.
 
-#include <QPlainTextEdit>
 #include <algorithm>
 
 #include "app/module1.h"
-#include "common/failure.h"
-#include "common/state.h"
+#include "app/state.h"
 #include "report/report.h"
 #include "store/files.h"
 #include "windows/forms.h"
+#include "windows/report.h"
 #include "windows/windows.h"
 
 namespace {
@@ -37,10 +36,8 @@ void Вывод_отчета() {
     const int сколько = Модуль1().Номер_сеанса;
     const QString текст = отчет::текст_отчета(сколько, прочитать_сеансы(сколько));
     формы::загрузить(окна::Отчет11);
-    auto* вывод = формы::элемент<QPlainTextEdit>(окна::Отчет11, QStringLiteral("ВыводОтчета"));
-    if (!вывод) throw Сбой(сбой::Внутренняя_ошибка);
     // The box takes a lone carriage return as a line break, so the text goes in as
     // it is, in one step.
-    вывод->setPlainText(текст);
+    окна::отчет11::ВыводОтчета()->setPlainText(текст);
     формы::показать(окна::Отчет11);
 }

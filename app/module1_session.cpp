@@ -1,34 +1,30 @@
 // Accounting one session: the entry window, its check, the cost over the day's
 // tariff intervals, the balance and the log, and the result window.
 
-#include <QComboBox>
-#include <QLineEdit>
 #include <QStandardItemModel>
 
 #include "app/module1.h"
+#include "app/state.h"
 #include "common/days.h"
 #include "common/failure.h"
 #include "common/numbers.h"
-#include "common/state.h"
 #include "session/cost.h"
 #include "session/entry.h"
 #include "session/record.h"
 #include "store/files.h"
+#include "windows/entry.h"
 #include "windows/forms.h"
 #include "windows/message.h"
+#include "windows/result.h"
 #include "windows/windows.h"
 
 namespace {
 
-template <typename T>
-T* элемент_окна(const QString& окно, const QString& имя) {
-    T* э = формы::элемент<T>(окно, имя);
-    if (!э) throw Сбой(сбой::Внутренняя_ошибка);
-    return э;
-}
+namespace в = окна::ввод_данных;
+namespace и = окна::итог;
 
-QString текст_поля(const QString& имя) {
-    return элемент_окна<QLineEdit>(окна::Ввод_данных, имя)->text();
+float число_поля(const формы::Элемент_окна<QLineEdit>& поле) {
+    return числа::в_single(поле()->text());
 }
 
 // The entry window into the session variables, day first, then the start hour,
@@ -37,12 +33,11 @@ QString текст_поля(const QString& имя) {
 // their old ones.
 void прочитать_ввод() {
     auto& м = Модуль1();
-    м.День_сеанса =
-        элемент_окна<QComboBox>(окна::Ввод_данных, QStringLiteral("День_недели"))->currentText();
-    м.Час_начала = числа::в_single(текст_поля(QStringLiteral("час_нач")));
-    м.Час_конца = числа::в_single(текст_поля(QStringLiteral("час_кон")));
-    м.Мин_начала = числа::в_single(текст_поля(QStringLiteral("мин_нач")));
-    м.Мин_конца = числа::в_single(текст_поля(QStringLiteral("мин_кон")));
+    м.День_сеанса = в::День_недели()->currentText();
+    м.Час_начала = число_поля(в::час_нач);
+    м.Час_конца = число_поля(в::час_кон);
+    м.Мин_начала = число_поля(в::мин_нач);
+    м.Мин_конца = число_поля(в::мин_кон);
 }
 
 сеанс::Ввод_сеанса ввод() {
@@ -70,21 +65,16 @@ void очистить_интервалы() {
     return интервалы;
 }
 
-void заполнить_итог(QWidget* итог) {
+void заполнить_итог() {
     const auto& м = Модуль1();
-    const auto поставить = [итог](const char* имя, const QString& текст) {
-        auto* поле = итог->findChild<QLineEdit*>(QString::fromUtf8(имя));
-        if (!поле) throw Сбой(сбой::Внутренняя_ошибка);
-        поле->setText(текст);
-    };
-    поставить("Часы", числа::текст(м.Время_сеанса));
-    поставить("Тариф", числа::текст(м.Средний_тариф));
-    поставить("Рубли", числа::текст(м.Деньги_сеанса));
-    поставить("Осталось_денег", числа::текст(м.Остаток_денег));
+    и::Часы()->setText(числа::текст(м.Время_сеанса));
+    и::Тариф()->setText(числа::текст(м.Средний_тариф));
+    и::Рубли()->setText(числа::текст(м.Деньги_сеанса));
+    и::Осталось_денег()->setText(числа::текст(м.Остаток_денег));
 
-    auto* список = итог->findChild<QComboBox*>(QStringLiteral("ИнтВремя1"));
-    auto* модель = список ? qobject_cast<QStandardItemModel*>(список->model()) : nullptr;
-    if (!модель) throw Сбой(сбой::Внутренняя_ошибка);
+    QComboBox* список = и::ИнтВремя1();
+    auto* модель = qobject_cast<QStandardItemModel*>(список->model());
+    if (!модель) формы::нет_элемента(окна::Итог, и::ИнтВремя1);
     модель->insertRow(модель->rowCount());
     модель->setColumnCount(5);
     for (int k = 1; k <= 10; ++k) {
@@ -100,12 +90,39 @@ void заполнить_итог(QWidget* итог) {
     список->setCurrentIndex(-1);
 }
 
+// The day's number gives its ten records of Tariff.dat; a day that is none of the
+// seven (never accepted by the check) keeps the base found last.
+void найти_базу_дня() {
+    auto& м = Модуль1();
+    if (const auto номер = дни::номер_дня(м.День_сеанса)) {
+        м.База_дня = static_cast<std::int16_t>(дни::база_дня(*номер));
+    }
+}
+
+// The session over the day's intervals: the intervals, the hours in each, the
+// totals.
+void разбить_по_интервалам() {
+    auto& м = Модуль1();
+    очистить_интервалы();
+    const сеанс::Интервалы интервалы = тарифы_дня(м.База_дня);
+    for (int k = 1; k <= 10; ++k) {
+        м.Инт_начало[k] = интервалы[k - 1].Начало;
+        м.Инт_конец[k] = интервалы[k - 1].Конец;
+        м.Инт_тариф[k] = интервалы[k - 1].Ставка;
+    }
+    const сеанс::Разбивка р = сеанс::разбить_сеанс(ввод(), интервалы);
+    for (int k = 1; k <= 10; ++k) м.Инт_время[k] = р.время[k - 1];
+    м.Сумма_денег = р.сумма_денег;
+    м.Время_сеанса = р.время_сеанса;
+    м.Средний_тариф = р.средний_тариф;
+    м.Деньги_сеанса = р.деньги_сеанса;
+}
+
 }  // namespace
 
 void Показ_ввода_данных() {
-    QWidget* окно = формы::загрузить(окна::Ввод_данных);
-    auto* день = окно->findChild<QComboBox*>(QStringLiteral("День_недели"));
-    if (!день) throw Сбой(сбой::Внутренняя_ошибка);
+    формы::загрузить(окна::Ввод_данных);
+    QComboBox* день = в::День_недели();
     const QString текст = день->currentText();
     for (const QString& название : дни::названия()) день->addItem(название);
     день->setEditText(текст);
@@ -124,41 +141,20 @@ void Проверка_ввода() {
 }
 
 void Расчет_сеанса() {
-    bool в_меню = false;
-    под_защитой([&в_меню] {
-        auto& м = Модуль1();
+    // A failure while calculating leaves the entry window open for correction.
+    const bool рассчитан = под_защитой([] {
         прочитать_ввод();
-        if (const auto номер = дни::номер_дня(м.День_сеанса)) {
-            м.База_дня = static_cast<std::int16_t>(дни::база_дня(*номер));
-        }
-        очистить_интервалы();
-        const сеанс::Интервалы интервалы = тарифы_дня(м.База_дня);
-        for (int k = 1; k <= 10; ++k) {
-            м.Инт_начало[k] = интервалы[k - 1].Начало;
-            м.Инт_конец[k] = интервалы[k - 1].Конец;
-            м.Инт_тариф[k] = интервалы[k - 1].Ставка;
-        }
-        const сеанс::Разбивка р = сеанс::разбить_сеанс(ввод(), интервалы);
-        for (int k = 1; k <= 10; ++k) м.Инт_время[k] = р.время[k - 1];
-        м.Сумма_денег = р.сумма_денег;
-        м.Время_сеанса = р.время_сеанса;
-        м.Средний_тариф = р.средний_тариф;
-        м.Деньги_сеанса = р.деньги_сеанса;
-
-        формы::выгрузить(окна::Ввод_данных);
-        try {
-            Учет_сеанса();
-        } catch (const Сбой&) {
-            // The entry window is gone by now. The menu waits hidden behind the
-            // error message, so the program does not end for want of a window,
-            // and comes up once the message is closed.
-            формы::выгрузить(окна::Итог);
-            формы::загрузить(окна::Меню);
-            в_меню = true;
-            throw;
-        }
+        найти_базу_дня();
+        разбить_по_интервалам();
     });
-    if (в_меню) Показ_меню();
+    if (!рассчитан) return;
+    формы::выгрузить(окна::Ввод_данных);
+    // A failure while recording has no window left to go on from: once its message
+    // is read, the menu. A result window it left half filled is not kept.
+    if (!под_защитой(Учет_сеанса)) {
+        формы::выгрузить(окна::Итог);
+        Показ_меню();
+    }
 }
 
 void Учет_сеанса() {
@@ -186,8 +182,8 @@ void Учет_сеанса() {
         деньги.писать(1, м.Деньги);
         деньги.закрыть();
     }
-    QWidget* итог = формы::загрузить(окна::Итог);
-    заполнить_итог(итог);
+    формы::загрузить(окна::Итог);
+    заполнить_итог();
     формы::показать(окна::Итог);
 }
 

@@ -29,8 +29,11 @@ void подготовить() {
 
     // The program decides itself when it ends: once no window is left after an event.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The name is the desktop's: the window class and the launcher entry it goes
+    // with. No display name is set, since the platform would append it to every
+    // caption ("Меню — Vremiks"); each window's caption is its table's.
     QApplication::setApplicationName(QStringLiteral("Vremiks"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Vremiks"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("ru.vremiks.vremiks"));
     // Window and button colours of the design are palette colours; Fusion honours them
     // on every platform.
     if (QStyle* стиль = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(стиль);

@@ -16,10 +16,11 @@
 #include <cstdint>
 
 #include "app/module1.h"
+#include "app/state.h"
 #include "common/days.h"
-#include "common/state.h"
 #include "store/files.h"
 #include "tariffs/table.h"
+#include "windows/entry.h"
 #include "windows/forms.h"
 #include "windows/message.h"
 #include "windows/windows.h"
@@ -192,13 +193,13 @@ void сеанс_от_ok_до_итога(benchmark::State& state) {
         state.PauseTiming();
         if (Модуль1().Номер_сеанса >= 32000) записать_деньги(500, 0);
         Показ_ввода_данных();
-        набрать(QStringLiteral("День_недели"), дни::названия()[2]);
-        набрать(QStringLiteral("час_нач"), QStringLiteral("9"));
-        набрать(QStringLiteral("мин_нач"), QStringLiteral("15"));
-        набрать(QStringLiteral("час_кон"), QStringLiteral("17"));
-        набрать(QStringLiteral("мин_кон"), QStringLiteral("40"));
+        набрать(окна::ввод_данных::День_недели, дни::названия()[2]);
+        набрать(окна::ввод_данных::час_нач, QStringLiteral("9"));
+        набрать(окна::ввод_данных::мин_нач, QStringLiteral("15"));
+        набрать(окна::ввод_данных::час_кон, QStringLiteral("17"));
+        набрать(окна::ввод_данных::мин_кон, QStringLiteral("40"));
         QCoreApplication::processEvents();
-        auto* ok = формы::элемент<QPushButton>(окна::Ввод_данных, QStringLiteral("OK"));
+        QPushButton* ok = окна::ввод_данных::OK();
         отрисовки.следить(окна::Итог);
         state.ResumeTiming();
 

@@ -1,8 +1,9 @@
 // Any text as a number typed into a box, under Russian and C settings: the
-// conversion either gives a finite single or fails with 13 or 6, its decimal
-// digits are the correctly rounded ones, and its text read back gives a single
-// whose text reads back as itself (seven significant digits do not tell every
-// single apart, so the first reading may move the value).
+// conversion either gives a finite single or fails with 13 or 6; the decimal
+// digits the report finds for it the quick way are the correctly rounded ones;
+// and its text read back gives a single whose text reads back as itself (seven
+// significant digits do not tell every single apart, so the first reading may
+// move the value).
 
 #include <QLocale>
 #include <QString>
@@ -18,11 +19,11 @@
 
 namespace {
 
-// The digits the quick way gives for decimals of a few places are the correctly
-// rounded ones.
+// Where the report takes its quick way to a number's digits, they are the
+// correctly rounded ones.
 bool как_при_точном_округлении(double значение, int значащих) {
-    return тест::как_строка(числа::разложить(значение, значащих)) ==
-           тест::как_строка(тест::точные_цифры(значение, значащих));
+    const std::string быстрые = тест::быстрые_цифры(значение, значащих);
+    return быстрые.empty() || быстрые == тест::точные_цифры(значение, значащих);
 }
 
 void проверить(const QString& текст) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "common/numbers.h"
+#include "report/digits.h"
 
 namespace отчет {
 
@@ -28,44 +29,15 @@ float до_single(double значение) {
     return static_cast<float>(значение);
 }
 
-// The measured length of NaN or an infinity: a sign position and the word the
-// shown form writes ("NaN", "Infinity"). The log never holds them unless the file
-// was changed outside the program.
-int мера_особого(double значение) { return std::isnan(значение) ? 1 + 3 : 1 + 8; }
-
-// Positional digits with a point, as `без_знака` writes them, measured: a sign
-// position, and no zero before the point below 1 (".5"). The exponent form
-// ("1.5E+20") is measured as it stands.
-int мера(const std::string& цифры) {
-    const bool ноль_впереди = цифры.size() > 1 && цифры[0] == '0' && цифры[1] == '.';
-    return 1 + static_cast<int>(цифры.size()) - (ноль_впереди ? 1 : 0);
-}
-
-// The same measured length without writing the digits out: a sign position,
-// the digits, and the separator where a fraction remains; below 1 no zero
-// stands before the point, and zeros fill up to the point of a large value.
-int мера_позиционного(const числа::Десятичное& д) {
-    const int n = static_cast<int>(д.цифры.size());
-    if (д.порядок < 0) return 1 - д.порядок + n;  // " .05": blank, point, zeros, digits
-    const int целых = д.порядок + 1;
-    return n <= целых ? 1 + целых : 2 + n;
-}
-
-// The same for a decimal of a few places.
-int мера_короткого(const числа::Короткое& к) {
+// The measured length of a decimal of a few places: a sign position, the digits,
+// and the separator where a fraction remains; below 1 no zero stands before the
+// point (" .05").
+int мера_короткого(const Короткое& к) {
     if (к.знаков == 0) return 1 + к.цифр;
     return к.цифр > к.знаков ? 2 + к.цифр : 2 + к.знаков;
 }
 
 constexpr std::uint64_t степени_десяти[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-
-int мера_числа(const числа::Десятичное& д) {
-    if (д.порядок < числа::наименьший_позиционный_порядок ||
-        д.порядок > числа::наибольший_позиционный_порядок) {
-        return мера(числа::без_знака(д, "."));
-    }
-    return мера_позиционного(д);
-}
 
 // Writes the lines straight into the report's one buffer, which it grows only
 // when a line might not fit into what is left.
@@ -151,49 +123,22 @@ private:
         return 1 + static_cast<int>(конец - цифры);
     }
 
-    // The shown form of a finite number: its sign, its digits with the user's
-    // separator. Returns the length of the measured form.
-    int написать_число(const числа::Десятичное& д) {
-        if (д.отрицательное) *п_++ = QLatin1Char('-');
-        if (д.порядок < числа::наименьший_позиционный_порядок ||
-            д.порядок > числа::наибольший_позиционный_порядок) {
-            const std::string цифры = числа::без_знака(д, ".");
-            for (const char з : цифры) {
-                if (з == '.') {
-                    написать(разделитель_);
-                } else {
-                    *п_++ = QLatin1Char(з);
-                }
-            }
-            return мера(цифры);
+    // The measured form of a number from its shown form: a sign position for the
+    // sign, the separator as one point, and no zero before the point below 1
+    // (".5"). "NaN" and "Infinity" measure as the words they are.
+    int мера_текста(QStringView т) const {
+        if (т.startsWith(u'-')) т = т.sliced(1);
+        int мера = 1 + static_cast<int>(т.size());
+        const qsizetype где = т.indexOf(разделитель_);
+        if (где >= 0) {
+            мера -= static_cast<int>(разделитель_.size()) - 1;
+            if (где == 1 && т.front() == u'0') --мера;
         }
-        const std::string& ц = д.цифры;
-        const int n = static_cast<int>(ц.size());
-        if (д.порядок < 0) {
-            *п_++ = QLatin1Char('0');
-            написать(разделитель_);
-            for (int i = 1; i < -д.порядок; ++i) *п_++ = QLatin1Char('0');
-            цифры(ц, 0, n);
-            return мера_позиционного(д);
-        }
-        const int целых = д.порядок + 1;
-        if (n <= целых) {
-            цифры(ц, 0, n);
-            for (int i = n; i < целых; ++i) *п_++ = QLatin1Char('0');
-        } else {
-            цифры(ц, 0, целых);
-            написать(разделитель_);
-            цифры(ц, целых, n);
-        }
-        return мера_позиционного(д);
-    }
-
-    void цифры(const std::string& ц, int от, int до) {
-        for (int i = от; i < до; ++i) *п_++ = QLatin1Char(ц[static_cast<std::size_t>(i)]);
+        return мера;
     }
 
     // The usual number, a decimal of a few places, straight from its digits.
-    int написать_короткое(const числа::Короткое& к) {
+    int написать_короткое(const Короткое& к) {
         if (к.отрицательное) *п_++ = QLatin1Char('-');
         const int целых = к.цифр - к.знаков;
         if (целых <= 0) {
@@ -267,13 +212,17 @@ private:
             *п_++ = QLatin1Char('0');
             return 2;
         }
-        числа::Короткое к;
-        if (числа::короткое_десятичное(значение, 7, к)) return написать_короткое(к);
-        if (!std::isfinite(значение)) {
-            написать(числа::текст(значение));
-            return мера_особого(значение);
-        }
-        return написать_число(числа::разложить(значение));
+        Короткое к;
+        if (короткое_десятичное(значение, 7, к)) return написать_короткое(к);
+        return написать_текст(значение);
+    }
+
+    // Any other number is rare: its text as the windows show it. Kept out of the
+    // way of the usual numbers, which need no string.
+    [[gnu::noinline]] int написать_текст(float значение) {
+        const QString т = числа::текст(значение);
+        написать(т);
+        return мера_текста(т);
     }
 
     // A double (hours, rate): shown as the single it rounds to, measured at the
@@ -288,11 +237,14 @@ private:
         return мера;
     }
 
-    static int мера_double(double значение) {
-        if (!std::isfinite(значение)) return мера_особого(значение);
-        числа::Короткое к;
-        if (числа::короткое_десятичное(значение, 15, к)) return мера_короткого(к);
-        return мера_числа(числа::разложить(значение));
+    int мера_double(double значение) const {
+        Короткое к;
+        if (короткое_десятичное(значение, 15, к)) return мера_короткого(к);
+        return мера_текста_double(значение);
+    }
+
+    [[gnu::noinline]] int мера_текста_double(double значение) const {
+        return мера_текста(числа::текст(значение));
     }
 
     QString& текст_;

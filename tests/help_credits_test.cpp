@@ -45,13 +45,9 @@ const QStringList начало_справки = {
 
 class Справка : public GUI {
 protected:
-    QPlainTextEdit* поле() const {
-        QWidget* о = окно("Справка");
-        return о ? о->findChild<QPlainTextEdit*>("TextBox1") : nullptr;
-    }
-    QString показанный_текст() const { return поле() ? поле()->toPlainText() : QString(); }
-    // The box shows CR LF as line breaks.
-    static QString как_показан(QString т) { return т.replace("\r\n", "\n"); }
+  QString показанный_текст() const { return справка::TextBox1()->toPlainText(); }
+  // The box shows CR LF as line breaks.
+  static QString как_показан(QString т) { return т.replace("\r\n", "\n"); }
 };
 
 TEST_F(Справка, текст_справки_строка_в_строку_с_CR_LF) {
@@ -72,19 +68,19 @@ TEST_F(Справка, текст_справки_строка_в_строку_с
 
 TEST_F(Справка, из_меню_открывается_над_ним_с_начальным_текстом) {
     в_меню();
-    нажать("Меню", "Вызов_справки");
-    EXPECT_EQ(видимые(), (QStringList{"Меню", "Справка"}));
-    EXPECT_EQ(окно("Справка")->windowTitle(), "Справка");
+    нажать(меню::Вызов_справки);
+    EXPECT_EQ(видимые(), (QStringList{окна::Меню, окна::Справка}));
+    EXPECT_EQ(открытое(окна::Справка)->windowTitle(), "Справка");
     EXPECT_EQ(показанный_текст(), как_показан(окна::текст_справки()));
     EXPECT_TRUE(показанный_текст().startsWith(_(58) + "Справка\n"));
 }
 
 TEST_F(Справка, повторное_нажатие_не_открывает_второго_окна) {
     в_меню();
-    нажать("Меню", "Вызов_справки");
-    QWidget* первое = окно("Справка");
-    нажать("Меню", "Вызов_справки");
-    EXPECT_EQ(окно("Справка"), первое);
+    нажать(меню::Вызов_справки);
+    QWidget* первое = окно(окна::Справка);
+    нажать(меню::Вызов_справки);
+    EXPECT_EQ(окно(окна::Справка), первое);
     int справок = 0;
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (w->objectName() == "Справка" && w->isVisible()) ++справок;
@@ -94,52 +90,105 @@ TEST_F(Справка, повторное_нажатие_не_открывает
 
 TEST_F(Справка, выход_закрывает_только_справку_а_правка_не_сохраняется) {
     в_меню();
-    окно("Меню")->setProperty("прежнее", true);
-    нажать("Меню", "Вызов_справки");
-    ввести("Справка", "TextBox1", "note 1");
+    открытое(окна::Меню)->setProperty("прежнее", true);
+    нажать(меню::Вызов_справки);
+    ввести(справка::TextBox1, "note 1");
     EXPECT_EQ(показанный_текст(), "note 1");
 
-    нажать("Справка", "Выход_справка");
-    EXPECT_EQ(видимые(), QStringList{"Меню"});
-    EXPECT_TRUE(окно("Меню")->property("прежнее").toBool());
+    нажать(справка::Выход_справка);
+    EXPECT_EQ(видимые(), QStringList{окна::Меню});
+    EXPECT_TRUE(открытое(окна::Меню)->property("прежнее").toBool());
     EXPECT_FALSE(закончена());
     EXPECT_TRUE(сообщения.isEmpty());
 
-    нажать("Меню", "Вызов_справки");
+    нажать(меню::Вызов_справки);
     EXPECT_EQ(показанный_текст(), как_показан(окна::текст_справки()));
 }
 
 TEST_F(Справка, закрытие_рамкой_оставляет_меню) {
     в_меню();
-    нажать("Меню", "Вызов_справки");
-    окно("Справка")->close();
+    нажать(меню::Вызов_справки);
+    открытое(окна::Справка)->close();
     тест::обработать_события();
-    EXPECT_EQ(видимые(), QStringList{"Меню"});
+    EXPECT_EQ(видимые(), QStringList{окна::Меню});
     EXPECT_FALSE(закончена());
 }
 
 TEST_F(Справка, права_без_кнопок_закрываются_только_рамкой) {
     в_меню();
-    окно("Меню")->setProperty("прежнее", true);
-    формы::показать("Права");
+    открытое(окна::Меню)->setProperty("прежнее", true);
+    формы::показать(окна::Права);
     тест::обработать_события();
-    EXPECT_EQ(видимые(), (QStringList{"Меню", "Права"}));
-    QWidget* права = окно("Права");
+    EXPECT_EQ(видимые(), (QStringList{окна::Меню, окна::Права}));
+    QWidget* права = окно(окна::Права);
     EXPECT_EQ(права->windowTitle(), "Лицензия");
     EXPECT_TRUE(права->findChildren<QAbstractButton*>().isEmpty());
-    auto* л = права->findChild<QLabel*>("L");
+    auto* л = окна::права::L();
     ASSERT_NE(л, nullptr);
     EXPECT_EQ(л->text().split('\n').size(), 4);
     EXPECT_TRUE(л->text().contains("Автор"));
     EXPECT_TRUE(л->text().contains("Консультант"));
     // Shown again while open: still the one window.
-    EXPECT_EQ(формы::показать("Права"), права);
+    EXPECT_EQ(формы::показать(окна::Права), права);
 
     права->close();
     тест::обработать_события();
-    EXPECT_EQ(видимые(), QStringList{"Меню"});
-    EXPECT_TRUE(окно("Меню")->property("прежнее").toBool());
+    EXPECT_EQ(видимые(), QStringList{окна::Меню});
+    EXPECT_TRUE(открытое(окна::Меню)->property("прежнее").toBool());
     EXPECT_FALSE(закончена());
+}
+
+// Help and credits open in the middle of the window they were called from, where
+// that window stands, and inside the screen when it stands near an edge.
+TEST_F(Справка, справка_и_права_открываются_посередине_вызвавшего_окна) {
+    struct Случай {
+        const char* что;
+        QString окно;                                    // the caller
+        const формы::Элемент_окна<QPushButton>& кнопка;  // its button
+        QString открывается;
+    };
+    const Случай случаи[] = {
+        {"справка из меню", окна::Меню, меню::Вызов_справки, окна::Справка},
+        {"справка из ввода", окна::Ввод_данных, ввод_данных::CommandButton1, окна::Справка},
+        {"права из ввода", окна::Ввод_данных, ввод_данных::Фигу_вам, окна::Права},
+        {"справка из итога", окна::Итог, итог::CommandButton3, окна::Справка},
+        {"права из итога", окна::Итог, итог::CommandButton2, окна::Права},
+    };
+    for (const Случай& с : случаи) {
+        for (const bool в_углу : {false, true}) {
+            SCOPED_TRACE(testing::Message() << с.что << (в_углу ? ", в углу экрана" : ""));
+            новый_случай();
+            в_меню();
+            if (с.окно != окна::Меню) нажать(меню::Старт);
+            if (с.окно == окна::Итог) нажать(ввод_данных::OK);
+            ASSERT_EQ(видимые(), QStringList{с.окно});
+            QWidget* вызвавшее = открытое(с.окно);
+            const QRect экран = вызвавшее->screen()->availableGeometry();
+            // Away from where a window would open by itself, or in the screen's corner.
+            QRect место = вызвавшее->frameGeometry();
+            if (в_углу) {
+                место.moveTopLeft(экран.topLeft());
+            } else {
+                место.moveCenter(экран.center() + QPoint(23, 17));
+            }
+            вызвавшее->move(место.topLeft());
+            тест::обработать_события();
+
+            нажать(с.кнопка);
+            QWidget* над = открытое(с.открывается);
+            const QRect где = над->frameGeometry();
+            EXPECT_TRUE(экран.contains(где)) << где.x() << "," << где.y();
+            if (!в_углу) {
+                const QPoint сдвиг = где.center() - вызвавшее->frameGeometry().center();
+                EXPECT_LE(сдвиг.manhattanLength(), 4) << сдвиг.x() << "," << сдвиг.y();
+            }
+            // Called again while open, it stays where it is.
+            над->move(где.topLeft() + QPoint(5, 5));
+            тест::обработать_события();
+            нажать(с.кнопка);
+            EXPECT_EQ(открытое(с.открывается)->pos(), где.topLeft() + QPoint(5, 5));
+        }
+    }
 }
 
 }  // namespace

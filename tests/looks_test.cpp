@@ -310,29 +310,28 @@ TEST_F(Облик, tab_обходит_каждое_окно_в_порядке_ч
 // Enter presses the button that has the focus; the default button of a window
 // stays its default after the focus has passed over it.
 TEST_F(Облик, enter_нажимает_кнопку_с_фокусом) {
+    using Кнопка = формы::Элемент_окна<QPushButton>;
     struct Случай {
-        const char* команда;  // in the menu
-        QString окно;
-        const char* кнопка;
+        const Кнопка& команда;  // in the menu
+        const Кнопка& кнопка;
         QStringList после;
     };
     const Случай случаи[] = {
-        {"Удаление1", окна::Вопрос_удаление, "нет2", {окна::Меню}},
-        {"Вызов_справки", окна::Справка, "Выход_справка", {окна::Меню}},
-        {"Кредит", окна::Ввод_кредита, "нет", {окна::Меню}},
-        {"Тарифы1", окна::Тарифы, "Продолжение", {окна::Меню}},
-        {"Отчет3", окна::Отчет11, "Возврат", {окна::Меню}},
+        {меню::Удаление1, вопрос_удаление::нет2, {окна::Меню}},
+        {меню::Вызов_справки, справка::Выход_справка, {окна::Меню}},
+        {меню::Кредит, ввод_кредита::нет, {окна::Меню}},
+        {меню::Тарифы1, редактор_тарифов::Продолжение, {окна::Меню}},
+        {меню::Отчет3, отчет11::Возврат, {окна::Меню}},
     };
     for (const Случай& с : случаи) {
-        SCOPED_TRACE(с.кнопка);
+        SCOPED_TRACE(с.кнопка.имя().toStdString());
         в_меню();
-        нажать(окна::Меню, с.команда);
-        QWidget* о = окно(с.окно);
+        нажать(с.команда);
+        QWidget* о = окно(с.кнопка.окно());
         ASSERT_NE(о, nullptr);
         о->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(о));
-        auto* кнопка = о->findChild<QPushButton*>(с.кнопка);
-        ASSERT_NE(кнопка, nullptr);
+        QPushButton* кнопка = с.кнопка();
         кнопка->setFocus(Qt::TabFocusReason);
         QTest::keyClick(кнопка, Qt::Key_Return);
         тест::обработать_события();
@@ -343,21 +342,21 @@ TEST_F(Облик, enter_нажимает_кнопку_с_фокусом) {
     }
     // The result window opens with the way out in focus: Enter leaves it.
     в_меню();
-    нажать(окна::Меню, "Старт");
-    нажать(окна::Ввод_данных, "OK");
+    нажать(меню::Старт);
+    нажать(ввод_данных::OK);
     ASSERT_EQ(видимые(), QStringList{окна::Итог});
-    окно(окна::Итог)->activateWindow();
+    открытое(окна::Итог)->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(окно(окна::Итог)));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     тест::обработать_события();
     EXPECT_EQ(видимые(), QStringList{окна::Меню});
 
     // "ok" stays the entry window's default when Tab has passed over it.
-    нажать(окна::Меню, "Старт");
+    нажать(меню::Старт);
     QWidget* ввод = окно(окна::Ввод_данных);
     ввод->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(ввод));
-    auto* ok = ввод->findChild<QPushButton*>("OK");
+    auto* ok = ввод_данных::OK();
     ok->setFocus(Qt::TabFocusReason);
     QTest::keyClick(ok, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), ok);
@@ -403,6 +402,72 @@ TEST_F(Облик, элементы_названы_для_экранного_д�
                 << "то же имя у двух полей: " << названо_полю.toStdString();
         }
         закрыть(о);
+    }
+}
+
+// Escape goes back where the window's own way back goes, in the windows whose
+// way back loses nothing: the report, help and credits, the card value and the
+// question. The entry window and the tariff editor, which hold what was typed,
+// stay as they are.
+TEST_F(Облик, escape_ведёт_туда_же_куда_кнопка_назад) {
+    using Кнопка = формы::Элемент_окна<QPushButton>;
+    struct Случай {
+        const char* что;
+        std::vector<const Кнопка*> путь;  // pressed from the menu on
+        QString окно;                     // where Escape is pressed
+        QString фокус;                    // the control that has the focus then
+        QStringList после;
+    };
+    const Случай случаи[] = {
+        {"отчёт", {&меню::Отчет3}, окна::Отчет11, отчет11::ВыводОтчета, {окна::Меню}},
+        {"справка над меню",
+         {&меню::Вызов_справки},
+         окна::Справка,
+         справка::TextBox1,
+         {окна::Меню}},
+        {"справка над вводом",
+         {&меню::Старт, &ввод_данных::CommandButton1},
+         окна::Справка,
+         справка::Выход_справка,
+         {окна::Ввод_данных}},
+        {"права над вводом",
+         {&меню::Старт, &ввод_данных::Фигу_вам},
+         окна::Права,
+         {},
+         {окна::Ввод_данных}},
+        {"права над итогом",
+         {&меню::Старт, &ввод_данных::OK, &итог::CommandButton2},
+         окна::Права,
+         {},
+         {окна::Итог}},
+        {"стоимость карты",
+         {&меню::Кредит},
+         окна::Ввод_кредита,
+         ввод_кредита::Кредит2,
+         {окна::Меню}},
+        {"вопрос", {&меню::Удаление1}, окна::Вопрос_удаление, {}, {окна::Меню}},
+        {"ввод остаётся",
+         {&меню::Старт},
+         окна::Ввод_данных,
+         ввод_данных::час_нач,
+         {окна::Ввод_данных}},
+        {"редактор тарифов остаётся", {&меню::Тарифы1}, окна::Тарифы, {}, {окна::Тарифы}},
+    };
+    for (const Случай& с : случаи) {
+        SCOPED_TRACE(с.что);
+        новый_случай();
+        в_меню();
+        for (const Кнопка* к : с.путь) нажать(*к);
+        QWidget* о = открытое(с.окно);
+        о->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(о));
+        if (!с.фокус.isEmpty()) о->findChild<QWidget*>(с.фокус)->setFocus(Qt::TabFocusReason);
+        QWidget* где = QApplication::focusWidget() ? QApplication::focusWidget() : о;
+        QTest::keyClick(где, Qt::Key_Escape);
+        тест::обработать_события();
+        EXPECT_EQ(видимые(), с.после);
+        EXPECT_FALSE(закончена());
+        EXPECT_TRUE(сообщения.isEmpty());
     }
 }
 

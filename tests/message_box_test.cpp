@@ -11,7 +11,15 @@
 #include "common/failure.h"
 #include "support.h"
 
+#include "windows/card.h"
+#include "windows/clear_question.h"
+#include "windows/entry.h"
+#include "windows/menu.h"
+#include "windows/result.h"
+#include "windows/tariffs.h"
 namespace {
+
+using namespace окна;
 
 // Answers the next real message box the way a person would: looks at it a while
 // (the event loop under it runs meanwhile), then presses OK.
@@ -55,19 +63,19 @@ protected:
 
 TEST_F(Настоящее_сообщение, роковой_сбой_команды_меню_виден_до_OK) {
     struct Случай {
-        const char* кнопка;
+        const формы::Элемент_окна<QPushButton>& кнопка;
         const char* папка;  // the data file that is a folder
     };
-    for (const Случай с : {Случай{"Тарифы1", "Tariff.dat"}, Случай{"Кредит", "Money.dat"},
-                           Случай{"Отчет3", "Money.dat"}}) {
-        SCOPED_TRACE(с.кнопка);
+    for (const Случай& с : {Случай{меню::Тарифы1, "Tariff.dat"}, Случай{меню::Кредит, "Money.dat"},
+                            Случай{меню::Отчет3, "Money.dat"}}) {
+        SCOPED_TRACE(с.кнопка.имя().toStdString());
         новый_случай();
         формы::при_окончании([this](int код) { код_ = код; });
         код_ = -1;
         ASSERT_TRUE(QDir().mkdir(с.папка));
         в_меню();
         Человек_у_экрана человек;
-        нажать("Меню", с.кнопка);
+        нажать(с.кнопка);
         EXPECT_EQ(человек.тексты,
                   QStringList{сообщение_о_сбое(Сбой(сбой::Ошибка_доступа_к_файлу))});
         EXPECT_FALSE(человек.закончена_при_показе);
@@ -82,14 +90,13 @@ TEST_F(Настоящее_сообщение, роковой_сбой_коман
 TEST_F(Настоящее_сообщение, сбой_учета_сеанса_ведёт_в_меню_после_OK) {
     ASSERT_TRUE(QDir().mkdir("Money.dat"));
     в_меню();
-    нажать("Меню", "Старт");
+    нажать(меню::Старт);
     Человек_у_экрана человек;
-    нажать("Ввод_данных", "OK");
-    EXPECT_EQ(человек.тексты,
-              QStringList{общее_сообщение_об_ошибке(Сбой(сбой::Ошибка_доступа_к_файлу))});
+    нажать(ввод_данных::OK);
+    EXPECT_EQ(человек.тексты, QStringList{тест::общее_сообщение(сбой::Ошибка_доступа_к_файлу)});
     EXPECT_FALSE(человек.закончена_при_показе);
     EXPECT_FALSE(закончена());
-    EXPECT_EQ(видимые(), QStringList{"Меню"});
+    EXPECT_EQ(видимые(), QStringList{окна::Меню});
 }
 
 }  // namespace

@@ -1,38 +1,48 @@
 #pragma once
 // The decimal digits correctly rounded formatting gives ("%.*e" through
-// std::to_chars), trailing zeros dropped: what the program's own, faster digits
-// are checked against by the tests and the number fuzzer.
+// std::to_chars), trailing zeros dropped: what the report's own, faster digits
+// are checked against by the tests and the fuzz targets. Both written as
+// "-digits order", the order being that of the first digit ("-175 1" for -17.5).
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <string>
 
-#include "common/numbers.h"
+#include "report/digits.h"
 
 namespace тест {
 
-inline числа::Десятичное точные_цифры(double значение, int значащих) {
-    if (значение == 0) return {};
+inline std::string точные_цифры(double значение, int значащих) {
+    if (значение == 0) return "0 0";
     char буфер[64];
     const char* конец = std::to_chars(буфер, буфер + sizeof буфер, std::fabs(значение),
                                       std::chars_format::scientific, значащих - 1)
                             .ptr;
-    числа::Десятичное д;
-    д.отрицательное = значение < 0;
-    д.цифры.clear();
+    std::string цифры;
     const char* п = буфер;
     for (; *п != 'e'; ++п) {
-        if (*п != '.') д.цифры += *п;
+        if (*п != '.') цифры += *п;
     }
-    while (д.цифры.size() > 1 && д.цифры.back() == '0') д.цифры.pop_back();
+    while (цифры.size() > 1 && цифры.back() == '0') цифры.pop_back();
     ++п;
     if (*п == '+') ++п;
-    std::from_chars(п, конец, д.порядок);
-    return д;
+    int порядок = 0;
+    std::from_chars(п, конец, порядок);
+    return (значение < 0 ? "-" : "") + цифры + " " + std::to_string(порядок);
 }
 
-inline std::string как_строка(const числа::Десятичное& д) {
-    return (д.отрицательное ? "-" : "") + д.цифры + " " + std::to_string(д.порядок);
+inline std::string как_строка(const отчет::Короткое& к) {
+    if (к.целое == 0) return "0 0";
+    std::string цифры = std::to_string(к.целое);
+    while (цифры.size() > 1 && цифры.back() == '0') цифры.pop_back();
+    return (к.отрицательное ? "-" : "") + цифры + " " + std::to_string(к.цифр - 1 - к.знаков);
+}
+
+// The report's quick digits where it takes the quick way; empty where it does not.
+inline std::string быстрые_цифры(double значение, int значащих) {
+    отчет::Короткое к;
+    return отчет::короткое_десятичное(значение, значащих, к) ? как_строка(к) : std::string();
 }
 
 }  // namespace тест

@@ -7,17 +7,24 @@
 #include <QThread>
 
 #include "app/start.h"
-#include "common/error_message.h"
 #include "common/failure.h"
 #include "faults_support.h"
 #include "session_support.h"
 #include "tariffs_support.h"
 
+#include "windows/card.h"
+#include "windows/clear_question.h"
+#include "windows/entry.h"
+#include "windows/menu.h"
+#include "windows/result.h"
+#include "windows/tariffs.h"
 namespace {
+
+using namespace окна;
 
 using тест::Байты;
 
-QString сообщение(int номер) { return общее_сообщение_об_ошибке(Сбой(номер)); }
+QString сообщение(int номер) { return тест::общее_сообщение(номер); }
 
 class Папка_данных : public тест::Сеанс {};
 
@@ -61,12 +68,12 @@ TEST_F(Папка_данных, данные_по_ссылкам_пишутся_
     тест::записать_тарифы(тест::понедельник());
 
     в_меню();
-    нажать("Меню", "Кредит");
-    ввести("Ввод_кредита", "Кредит2", "100");
-    нажать("Ввод_кредита", "да");
+    нажать(меню::Кредит);
+    ввести(ввод_кредита::Кредит2, "100");
+    нажать(ввод_кредита::да);
     учесть({});
     EXPECT_TRUE(сообщения.isEmpty());
-    EXPECT_EQ(видимые(), QStringList{"Итог"});
+    EXPECT_EQ(видимые(), QStringList{окна::Итог});
     EXPECT_TRUE(QFileInfo("Money.dat").isSymLink());
     EXPECT_TRUE(QFileInfo("Result.dat").isSymLink());
     EXPECT_EQ(тест::байты_файла("карта/деньги"), тест::байты_денег(65, 1));
@@ -93,7 +100,7 @@ TEST_F(Папка_данных, журнал_не_обычный_файл_не_�
         с.подготовить();
         учесть({});
         EXPECT_EQ(сообщения, QStringList{сообщение(сбой::Ошибка_доступа_к_файлу)});
-        EXPECT_EQ(видимые(), QStringList{"Меню"});
+        EXPECT_EQ(видимые(), QStringList{окна::Меню});
         EXPECT_EQ(тест::байты_файла("Money.dat"), тест::байты_денег(100, 3));
     }
 }
@@ -108,15 +115,15 @@ TEST_F(Папка_данных, тарифы_только_для_чтения_ч
 
     учесть({});
     EXPECT_TRUE(сообщения.isEmpty());
-    EXPECT_EQ(видимые(), QStringList{"Итог"});
+    EXPECT_EQ(видимые(), QStringList{окна::Итог});
     EXPECT_EQ(тест::байты_файла("Money.dat"), тест::байты_денег(-35, 1));
-    нажать("Итог", "Выход");
+    нажать(итог::Выход);
 
-    нажать("Меню", "Тарифы1");
-    ввести("Тарифы", "ПонТар1", "99");
-    нажать("Тарифы", "СохранТарифов");
+    нажать(меню::Тарифы1);
+    ввести(окна::Тарифы, "ПонТар1", "99");
+    нажать(редактор_тарифов::СохранТарифов);
     EXPECT_EQ(сообщения, QStringList{сообщение(сбой::Доступ_запрещен)});
-    EXPECT_EQ(видимые(), QStringList{"Тарифы"});
+    EXPECT_EQ(видимые(), QStringList{окна::Тарифы});
     EXPECT_EQ(тест::байты_файла("Tariff.dat"), тарифы);
 }
 

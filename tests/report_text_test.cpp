@@ -5,9 +5,13 @@
 
 #include <QLocale>
 #include <QStringList>
+#include <bit>
 #include <cmath>
+#include <cstdint>
+#include <random>
 #include <vector>
 
+#include "common/numbers.h"
 #include "report/report.h"
 #include "support.h"
 
@@ -152,6 +156,99 @@ TEST(Текст_отчета, столбцы_начинаются_там_где_
         if (i + 1 < отчет::столбцов) {
             EXPECT_EQ(столбцы[i].начало + столбцы[i].ширина, столбцы[i + 1].начало);
         }
+    }
+}
+
+// The line of a session written the plain way: each number's text as the windows
+// show it, then blanks up to its column's width, counted on its measured form (a
+// sign position, the separator as one point, no zero before the point below 1).
+QString простая_строка(int номер, const Тип_сеанс& с) {
+    const QString точка = числа::локаль().decimalPoint();
+    const auto мера = [&точка](QString т) {
+        if (т.startsWith('-')) т.remove(0, 1);
+        qsizetype м = 1 + т.size();
+        const qsizetype где = т.indexOf(точка);
+        if (где >= 0) м -= (точка.size() - 1) + (где == 1 && т[0] == '0' ? 1 : 0);
+        return м;
+    };
+    // A double is shown as the single it rounds to, and measured as stored.
+    const auto как_single = [](double d) {
+        if (std::isfinite(d) && std::fabs(d) >= 0x1.ffffffp127) return d > 0 ? INFINITY : -INFINITY;
+        return static_cast<float>(d);
+    };
+    QString строка;
+    const auto кусок = [&строка](const QString& показано, qsizetype мера_, int ширина) {
+        строка += показано;
+        if (мера_ < ширина) строка += QString(ширина - мера_, ' ');
+    };
+    const auto одинарное = [&](float f, int ширина) {
+        кусок(числа::текст(f), мера(числа::текст(f)), ширина);
+    };
+    const auto двойное = [&](double d, int ширина) {
+        кусок(числа::текст(как_single(d)), мера(числа::текст(d)), ширина);
+    };
+    кусок(QString::number(номер), 1 + QString::number(номер).size(), отчет::ширина_номера);
+    кусок(с.День, с.День.size(), отчет::ширина_дня);
+    одинарное(с.Начало_час, отчет::ширина_часа);
+    строка += QString::fromUtf16(отчет::разделитель_времени);
+    одинарное(с.Начало_мин, отчет::ширина_минуты);
+    одинарное(с.Конец_час, отчет::ширина_часа);
+    строка += QString::fromUtf16(отчет::разделитель_времени);
+    одинарное(с.Конец_мин, отчет::ширина_минуты);
+    двойное(с.Часов, отчет::ширина_времени);
+    двойное(с.Тариф_ср, отчет::ширина_тарифа);
+    одинарное(с.Потрачено, отчет::ширина_расхода);
+    строка += числа::текст(с.Остаток);
+    return строка + QChar(отчет::конец_строки);
+}
+
+// The report writes its lines its own quick way; each is the line the plain way
+// gives, for usual sessions and for any bits a changed file may hold, under
+// Russian and C settings.
+TEST(Текст_отчета, каждая_строка_та_же_что_простым_способом) {
+    std::mt19937 случай(20261222);
+    const auto обычное = [&случай](int до, int знаков) {
+        const double делитель = std::pow(10.0, знаков);
+        return static_cast<double>(случай() % static_cast<std::uint32_t>(до * делитель)) / делитель;
+    };
+    const auto любое_single = [&случай] {
+        return std::bit_cast<float>(static_cast<std::uint32_t>(случай()));
+    };
+    const auto любое_double = [&случай] {
+        return std::bit_cast<double>((std::uint64_t{случай()} << 32) | случай());
+    };
+    std::vector<Тип_сеанс> сеансы;
+    for (int i = 0; i < 20000; ++i) {
+        Тип_сеанс с;
+        с.День = i % 5 == 0 ? QString() : QStringLiteral("Четверг");
+        if (i % 4 == 3) {
+            с = {с.День,         любое_single(), любое_single(), любое_single(), любое_single(),
+                 любое_double(), любое_double(), любое_single(), любое_single()};
+        } else {
+            const float знак = i % 7 == 0 ? -1.0f : 1.0f;
+            с = {с.День,
+                 static_cast<float>(обычное(24, i % 3)),
+                 static_cast<float>(обычное(60, i % 2)),
+                 static_cast<float>(обычное(24, 0)),
+                 static_cast<float>(обычное(60, 0)),
+                 обычное(24, 2) * знак,
+                 обычное(100, 2) / 3,
+                 static_cast<float>(обычное(1000, 2)) * знак,
+                 static_cast<float>(обычное(100000, 2)) * знак};
+        }
+        сеансы.push_back(с);
+    }
+    for (const QLocale& л : {QLocale(QLocale::Russian, QLocale::Russia), QLocale::c()}) {
+        SCOPED_TRACE(л.name().toStdString());
+        тест::Локаль локаль(л);
+        const QString текст = отчет::текст_отчета(static_cast<int>(сеансы.size()), сеансы);
+        qsizetype начало = 0;
+        for (std::size_t i = 0; i < сеансы.size(); ++i) {
+            const QString ожидается = простая_строка(static_cast<int>(i + 1), сеансы[i]);
+            ASSERT_EQ(текст.mid(начало, ожидается.size()), ожидается) << i;
+            начало += ожидается.size();
+        }
+        EXPECT_EQ(начало, текст.size());
     }
 }
 

@@ -12,7 +12,7 @@
 #include <QTextCursor>
 #include <vector>
 
-#include "common/state.h"
+#include "app/state.h"
 #include "store/codec.h"
 #include "support.h"
 
@@ -48,17 +48,14 @@ const QStringList строки_двух_сеансов = {
 
 class Окно_отчета : public GUI {
 protected:
-    QPlainTextEdit* вывод() const {
-        QWidget* о = окно("Отчет11");
-        return о ? о->findChild<QPlainTextEdit*>("ВыводОтчета") : nullptr;
-    }
-    // What the box shows, line by line.
-    QStringList показанные_строки() const {
-        QStringList строки;
-        for (QTextBlock б = вывод()->document()->begin(); б.isValid(); б = б.next()) {
-            строки << б.text();
-        }
-        return строки;
+  QPlainTextEdit* вывод() const { return отчет11::ВыводОтчета(); }
+  // What the box shows, line by line.
+  QStringList показанные_строки() const {
+      QStringList строки;
+      for (QTextBlock б = вывод()->document()->begin(); б.isValid(); б = б.next()) {
+          строки << б.text();
+      }
+      return строки;
     }
 };
 
@@ -67,14 +64,13 @@ TEST_F(Окно_отчета, из_меню_показывает_только_о
     const тест::Байты деньги = тест::байты_файла("Money.dat");
     const тест::Байты журнал = тест::байты_файла("Result.dat");
     в_меню();
-    нажать("Меню", "Отчет3");
+    нажать(меню::Отчет3);
 
-    EXPECT_EQ(видимые(), QStringList{"Отчет11"});
+    EXPECT_EQ(видимые(), QStringList{окна::Отчет11});
     EXPECT_TRUE(сообщения.isEmpty());
-    EXPECT_EQ(окно("Отчет11")->windowTitle(), "Отчет");
-    EXPECT_EQ(окно("Отчет11")->findChild<QLabel*>("Label9")->text(),
-              "ОТЧЕТ ОБ ИСПОЛЬЗОВАНИИ INTERNET-КАРТЫ");
-    EXPECT_EQ(окно("Отчет11")->findChild<QAbstractButton*>("Возврат")->text(), "Назад");
+    EXPECT_EQ(открытое(окна::Отчет11)->windowTitle(), "Отчет");
+    EXPECT_EQ(отчет11::Label9()->text(), "ОТЧЕТ ОБ ИСПОЛЬЗОВАНИИ INTERNET-КАРТЫ");
+    EXPECT_EQ(отчет11::Возврат()->text(), "Назад");
     ASSERT_NE(вывод(), nullptr);
     // Each line, the last one too, ends with a carriage return, which the box shows
     // as a line break: two lines and an empty one behind the last break.
@@ -88,20 +84,20 @@ TEST_F(Окно_отчета, из_меню_показывает_только_о
 TEST_F(Окно_отчета, открытый_дважды_даёт_тот_же_текст_а_назад_ведёт_в_новое_меню) {
     записать_данные(62.71f, 2, два_сеанса);
     в_меню();
-    окно("Меню")->setProperty("прежнее", true);
-    нажать("Меню", "Отчет3");
+    открытое(окна::Меню)->setProperty("прежнее", true);
+    нажать(меню::Отчет3);
     ASSERT_NE(вывод(), nullptr);
     const QString первый = вывод()->toPlainText();
     // An edit in the box is never read back nor kept.
-    ввести("Отчет11", "ВыводОтчета", "typed over");
+    ввести(отчет11::ВыводОтчета, "typed over");
 
-    нажать("Отчет11", "Возврат");
-    EXPECT_EQ(видимые(), QStringList{"Меню"});
-    EXPECT_EQ(окно("Отчет11"), nullptr);
-    EXPECT_FALSE(окно("Меню")->property("прежнее").isValid());
+    нажать(отчет11::Возврат);
+    EXPECT_EQ(видимые(), QStringList{окна::Меню});
+    EXPECT_EQ(окно(окна::Отчет11), nullptr);
+    EXPECT_FALSE(открытое(окна::Меню)->property("прежнее").isValid());
     EXPECT_FALSE(закончена());
 
-    нажать("Меню", "Отчет3");
+    нажать(меню::Отчет3);
     ASSERT_NE(вывод(), nullptr);
     EXPECT_EQ(вывод()->toPlainText(), первый);
     EXPECT_EQ(показанные_строки(), строки_двух_сеансов + QStringList{""});
@@ -117,17 +113,17 @@ TEST_F(Окно_отчета, пустой_журнал_даёт_пустое_п
         формы::сбросить_окончание();
         if (с.файлы) записать_данные(40, 0, два_сеанса);
         в_меню();
-        нажать("Меню", "Отчет3");
-        EXPECT_EQ(видимые(), QStringList{"Отчет11"});
+        нажать(меню::Отчет3);
+        EXPECT_EQ(видимые(), QStringList{окна::Отчет11});
         ASSERT_NE(вывод(), nullptr);
         EXPECT_TRUE(вывод()->toPlainText().isEmpty());
-        EXPECT_NE(окно("Отчет11")->findChild<QLabel*>("Label2"), nullptr);
+        EXPECT_NE(открытое(окна::Отчет11)->findChild<QLabel*>("Label2"), nullptr);
         EXPECT_EQ(Модуль1().Номер_сеанса, 0);
         // Both files are opened for reading and writing, which creates a missing one.
         EXPECT_TRUE(тест::файл_есть("Money.dat"));
         EXPECT_TRUE(тест::файл_есть("Result.dat"));
         EXPECT_EQ(тест::байты_файла("Result.dat").size(), с.файлы ? 2u * 56u : 0u);
-        нажать("Отчет11", "Возврат");
+        нажать(отчет11::Возврат);
         формы::закончить_программу(0);
         тест::обработать_события();
         QFile::remove("Money.dat");
@@ -138,8 +134,8 @@ TEST_F(Окно_отчета, пустой_журнал_даёт_пустое_п
 TEST_F(Окно_отчета, подписи_стоят_над_своими_столбцами) {
     записать_данные(62.71f, 2, два_сеанса);
     в_меню();
-    нажать("Меню", "Отчет3");
-    QWidget* о = окно("Отчет11");
+    нажать(меню::Отчет3);
+    QWidget* о = окно(окна::Отчет11);
     ASSERT_NE(о, nullptr);
     QPlainTextEdit* в = вывод();
     ASSERT_NE(в, nullptr);
@@ -185,7 +181,7 @@ TEST_F(Окно_отчета, нечитаемый_журнал_заканчив
     // A folder in place of the log cannot be opened for reading and writing.
     ASSERT_TRUE(QDir().mkdir("Result.dat"));
     в_меню();
-    нажать("Меню", "Отчет3");
+    нажать(меню::Отчет3);
     ASSERT_EQ(сообщения.size(), 1);
     EXPECT_TRUE(сообщения[0].contains("75")) << сообщения[0].toStdString();
     EXPECT_TRUE(закончена());

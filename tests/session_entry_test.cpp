@@ -1,5 +1,7 @@
 // The entry window of a session and the check of what the user typed into it.
 
+#include <QAbstractItemView>
+
 #include "app/module1.h"
 #include "common/error_message.h"
 #include "common/failure.h"
@@ -10,34 +12,33 @@ namespace {
 using тест::Сеанс;
 using тест::Сеанс_ввод;
 
-const QString Ввод = QStringLiteral("Ввод_данных");
 const QString Некорректно = QStringLiteral("Данные введены некорректно!");
 
 QString общее(int номер) {
-    return общее_сообщение_об_ошибке(Сбой(номер));
+    return тест::общее_сообщение(номер);
 }
 
 TEST_F(Сеанс, окно_ввода_открывается_с_семью_днями_и_начальными_значениями_каждый_раз) {
     for (int раз = 1; раз <= 2; ++раз) {
         SCOPED_TRACE(раз);
         к_вводу();
-        EXPECT_EQ(видимые(), QStringList{Ввод});
-        auto* день = окно(Ввод)->findChild<QComboBox*>("День_недели");
+        EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных});
+        auto* день = ввод_данных::День_недели();
         ASSERT_NE(день, nullptr);
         QStringList список;
         for (int i = 0; i < день->count(); ++i) список << день->itemText(i);
         EXPECT_EQ(список, (QStringList{"Понедельник", "Вторник", "Среда", "Четверг", "Пятница",
                                        "Суббота", "Воскресенье"}));
-        EXPECT_EQ(текст(Ввод, "День_недели"), "Понедельник");
-        EXPECT_EQ(текст(Ввод, "час_нач"), "17");
-        EXPECT_EQ(текст(Ввод, "мин_нач"), "00");
-        EXPECT_EQ(текст(Ввод, "час_кон"), "19");
-        EXPECT_EQ(текст(Ввод, "мин_кон"), "00");
+        EXPECT_EQ(текст(ввод_данных::День_недели), "Понедельник");
+        EXPECT_EQ(текст(ввод_данных::час_нач), "17");
+        EXPECT_EQ(текст(ввод_данных::мин_нач), "00");
+        EXPECT_EQ(текст(ввод_данных::час_кон), "19");
+        EXPECT_EQ(текст(ввод_данных::мин_кон), "00");
         // Leave as a user does: change a value, account the session, back to the menu.
-        набрать("час_нач", "18");
-        нажать(Ввод, "OK");
-        ASSERT_NE(окно("Итог"), nullptr);
-        нажать("Итог", "Выход");
+        набрать(ввод_данных::час_нач, "18");
+        нажать(ввод_данных::OK);
+        ASSERT_NE(окно(окна::Итог), nullptr);
+        нажать(итог::Выход);
     }
 }
 
@@ -71,21 +72,21 @@ TEST_F(Сеанс, проверка_принимает_только_начало
     };
     for (const Случай& с : случаи) {
         SCOPED_TRACE(с.что);
-        if (!окно(Ввод)) к_вводу();
+        if (!окно(окна::Ввод_данных)) к_вводу();
         const std::size_t журнал = тест::байты_файла("Result.dat").size();
         сообщения.clear();
         ввести_сеанс(с.ввод);
         if (с.принят) {
             EXPECT_TRUE(сообщения.isEmpty()) << сообщения.join("|").toStdString();
-            EXPECT_EQ(видимые(), QStringList{"Итог"});
+            EXPECT_EQ(видимые(), QStringList{окна::Итог});
             EXPECT_EQ(тест::байты_файла("Result.dat").size(), журнал + 56);
-            нажать("Итог", "Выход");
+            нажать(итог::Выход);
         } else {
             EXPECT_EQ(сообщения, QStringList{Некорректно});
             // The window stays with the user's values for correction; nothing is stored.
-            EXPECT_EQ(видимые(), QStringList{Ввод});
-            EXPECT_EQ(текст(Ввод, "День_недели"), с.ввод.день);
-            EXPECT_EQ(текст(Ввод, "мин_кон"), с.ввод.мин_кон);
+            EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных});
+            EXPECT_EQ(текст(ввод_данных::День_недели), с.ввод.день);
+            EXPECT_EQ(текст(ввод_данных::мин_кон), с.ввод.мин_кон);
             EXPECT_EQ(тест::байты_файла("Result.dat").size(), журнал);
         }
     }
@@ -122,8 +123,8 @@ TEST_F(Сеанс, время_которое_не_прочесть_даёт_об
         ввести_сеанс(с.ввод);
         EXPECT_EQ(сообщения, QStringList{общее(с.номер)});
         EXPECT_EQ(Модуль1().Сообщение_об_ошибке, общее(с.номер));
-        EXPECT_EQ(видимые(), QStringList{Ввод});
-        EXPECT_EQ(текст(Ввод, "мин_кон"), с.ввод.мин_кон);
+        EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных});
+        EXPECT_EQ(текст(ввод_данных::мин_кон), с.ввод.мин_кон);
     }
     // Nothing was calculated, so no data file was even opened.
     EXPECT_FALSE(тест::файл_есть("Tariff.dat"));
@@ -134,13 +135,13 @@ TEST_F(Сеанс, время_которое_не_прочесть_даёт_об
     сообщения.clear();
     ввести_сеанс({});
     EXPECT_TRUE(сообщения.isEmpty());
-    EXPECT_EQ(видимые(), QStringList{"Итог"});
+    EXPECT_EQ(видимые(), QStringList{окна::Итог});
 }
 
 TEST_F(Сеанс, неудачное_чтение_оставляет_прочитанное_до_него_и_прежнее_после) {
     к_вводу();
     ввести_сеанс({"Вторник", "10", "15", "11", "45"});
-    нажать("Итог", "Выход");
+    нажать(итог::Выход);
     к_вводу();
     ввести_сеанс({"Среда", "12", "30", "abc", "50"});
     const auto& м = Модуль1();
@@ -158,7 +159,7 @@ TEST_F(Сеанс, enter_в_любом_поле_нажимает_ok) {
         SCOPED_TRACE(поле);
         сообщения.clear();
         заполнить({"Понедельник", "17", "00", "17", "00"});
-        QWidget* о = окно(Ввод);
+        QWidget* о = окно(окна::Ввод_данных);
         QWidget* куда = о->findChild<QLineEdit*>(поле);
         if (!куда) куда = о->findChild<QComboBox*>(поле)->lineEdit();
         QTest::keyClick(куда, Qt::Key_Return);
@@ -168,23 +169,106 @@ TEST_F(Сеанс, enter_в_любом_поле_нажимает_ok) {
     // Enter takes the day as typed, just as the button does.
     сообщения.clear();
     заполнить({"понедельник", "17", "00", "19", "00"});
-    QTest::keyClick(окно(Ввод)->findChild<QComboBox*>("День_недели")->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(ввод_данных::День_недели()->lineEdit(), Qt::Key_Return);
     тест::обработать_события();
     EXPECT_EQ(сообщения, QStringList{Некорректно});
 
     сообщения.clear();
     заполнить({});
-    QTest::keyClick(окно(Ввод)->findChild<QLineEdit*>("мин_кон"), Qt::Key_Enter);
+    QTest::keyClick(ввод_данных::мин_кон(), Qt::Key_Enter);
     тест::обработать_события();
     EXPECT_TRUE(сообщения.isEmpty());
-    EXPECT_EQ(видимые(), QStringList{"Итог"});
+    EXPECT_EQ(видимые(), QStringList{окна::Итог});
+}
+
+// The day box has the real focus, as when a person types into it: the day is
+// read exactly as typed whichever way the box is left, as Enter, as Tab and
+// then "ok", as a click on "ok" that takes the focus from it.
+TEST_F(Сеанс, день_читается_как_набран_чем_бы_ни_покинуть_поле) {
+    enum class Как { Enter, Tab_и_ok, Щелчок_по_ok };
+    struct Случай {
+        const char* набрано;
+        bool принят;
+    };
+    const Случай случаи[] = {
+        {"понедельник", false}, {"Сре", false},  {"Среда ", false},
+        {"ВТОРНИК", false},     {"Среда", true}, {"Воскресенье", true},
+    };
+    for (const Как как : {Как::Enter, Как::Tab_и_ok, Как::Щелчок_по_ok}) {
+        for (const Случай& с : случаи) {
+            SCOPED_TRACE(testing::Message() << с.набрано << ", способ " << static_cast<int>(как));
+            новый_случай();
+            к_вводу();
+            QWidget* о = открытое(окна::Ввод_данных);
+            // The list holds the focus for its text field, which edits the text.
+            QComboBox* день = ввод_данных::День_недели();
+            о->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(о));
+            день->setFocus(Qt::MouseFocusReason);
+            for (int i = 0; i < 100 && QApplication::focusWidget() != день; ++i) QTest::qWait(5);
+            ASSERT_EQ(QApplication::focusWidget(), день);
+
+            // Typed key by key into the focused box, over the text it opened with.
+            QTest::keyClick(день, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(день, Qt::Key_Delete);
+            тест::напечатать(QApplication::focusWidget(), QString::fromUtf8(с.набрано));
+            EXPECT_EQ(день->currentText(), QString::fromUtf8(с.набрано));
+            switch (как) {
+                case Как::Enter:
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                    break;
+                case Как::Tab_и_ok:
+                    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+                    EXPECT_NE(QApplication::focusWidget(), день);
+                    QTest::mouseClick(ввод_данных::OK(), Qt::LeftButton);
+                    break;
+                case Как::Щелчок_по_ok:
+                    QTest::mouseClick(ввод_данных::OK(), Qt::LeftButton);
+                    break;
+            }
+            тест::обработать_события();
+            EXPECT_EQ(Модуль1().День_сеанса, QString::fromUtf8(с.набрано));
+            if (с.принят) {
+                EXPECT_TRUE(сообщения.isEmpty());
+                EXPECT_EQ(видимые(), QStringList{окна::Итог});
+            } else {
+                EXPECT_EQ(сообщения, QStringList{Некорректно});
+                EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных});
+                EXPECT_EQ(текст(ввод_данных::День_недели), QString::fromUtf8(с.набрано));
+                EXPECT_FALSE(тест::файл_есть("Result.dat"));
+            }
+        }
+    }
+}
+
+// The list of days still drops down, and a day picked from it is the day read.
+TEST_F(Сеанс, день_выбранный_из_списка_принимается) {
+    к_вводу();
+    QComboBox* день = ввод_данных::День_недели();
+    QWidget* о = открытое(окна::Ввод_данных);
+    о->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(о));
+    набрать(ввод_данных::День_недели, "пят");
+    день->showPopup();
+    QAbstractItemView* список = день->view();
+    ASSERT_TRUE(список->isVisible());
+    const QModelIndex пятница = список->model()->index(4, 0);
+    QTest::mouseClick(список->viewport(), Qt::LeftButton, {}, список->visualRect(пятница).center());
+    тест::обработать_события();
+    EXPECT_FALSE(список->isVisible());
+    EXPECT_EQ(текст(ввод_данных::День_недели), "Пятница");
+
+    нажать(ввод_данных::OK);
+    EXPECT_TRUE(сообщения.isEmpty());
+    EXPECT_EQ(видимые(), QStringList{окна::Итог});
+    EXPECT_EQ(Модуль1().День_сеанса, "Пятница");
 }
 
 TEST_F(Сеанс, tab_идёт_по_окну_ввода_сверху_вниз_и_слева_направо) {
     к_вводу();
-    QWidget* о = окно(Ввод);
+    QWidget* о = окно(окна::Ввод_данных);
     QStringList порядок;
-    QWidget* w = о->findChild<QWidget*>("День");
+    QWidget* w = ввод_данных::День();
     ASSERT_NE(w, nullptr);
     do {
         if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() &&
@@ -192,7 +276,7 @@ TEST_F(Сеанс, tab_идёт_по_окну_ввода_сверху_вниз_�
             порядок << w->objectName();
         }
         w = w->nextInFocusChain();
-    } while (w && w != о->findChild<QWidget*>("День"));
+    } while (w && w != ввод_данных::День());
     EXPECT_EQ(порядок,
               (QStringList{"День", "День_недели", "Время88", "час_нач", "мин_нач", "час_кон",
                            "мин_кон", "начало", "OK", "конец", "Фигу_вам", "CommandButton1"}));
@@ -200,20 +284,21 @@ TEST_F(Сеанс, tab_идёт_по_окну_ввода_сверху_вниз_�
 
 TEST_F(Сеанс, справка_и_права_открываются_поверх_окна_ввода) {
     struct Случай {
-        const char* кнопка;
-        const char* окно;
+        const ввод_данных::Кнопка& кнопка;
+        QString окно;
     };
-    for (const Случай с : {Случай{"CommandButton1", "Справка"}, Случай{"Фигу_вам", "Права"}}) {
-        SCOPED_TRACE(с.кнопка);
+    for (const Случай& с : {Случай{ввод_данных::CommandButton1, окна::Справка},
+                            Случай{ввод_данных::Фигу_вам, окна::Права}}) {
+        SCOPED_TRACE(с.кнопка.имя().toStdString());
         к_вводу();
-        набрать("час_нач", "9");
-        нажать(Ввод, с.кнопка);
-        EXPECT_EQ(видимые(), (QStringList{Ввод, с.окно}));
-        окно(с.окно)->close();
+        набрать(ввод_данных::час_нач, "9");
+        нажать(с.кнопка);
+        EXPECT_EQ(видимые(), (QStringList{окна::Ввод_данных, с.окно}));
+        открытое(с.окно)->close();
         тест::обработать_события();
-        EXPECT_EQ(видимые(), QStringList{Ввод});
-        EXPECT_EQ(текст(Ввод, "час_нач"), "9");
-        формы::выгрузить(Ввод);
+        EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных});
+        EXPECT_EQ(текст(ввод_данных::час_нач), "9");
+        формы::выгрузить(окна::Ввод_данных);
         Показ_меню();
     }
 }
@@ -222,8 +307,8 @@ TEST_F(Сеанс, надписи_над_полями_ничего_не_дела
     к_вводу();
     for (const char* кнопка : {"День", "Время88", "начало", "конец"}) {
         SCOPED_TRACE(кнопка);
-        нажать(Ввод, кнопка);
-        EXPECT_EQ(видимые(), QStringList{Ввод});
+        нажать(окна::Ввод_данных, кнопка);
+        EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных});
         EXPECT_TRUE(сообщения.isEmpty());
     }
     EXPECT_FALSE(тест::файл_есть("Result.dat"));

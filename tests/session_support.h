@@ -45,13 +45,13 @@ class Сеанс : public GUI {
   protected:
     // From the menu to the entry window, by the menu's button.
     void к_вводу() {
-        if (!окно(QStringLiteral("Меню"))) в_меню();
-        нажать(QStringLiteral("Меню"), QStringLiteral("Старт"));
+        if (!окно(окна::Меню)) в_меню();
+        нажать(меню::Старт);
     }
 
     // The box of the entry window: a text box, or the day list's own text field.
     QLineEdit* поле_ввода(const QString& имя) const {
-        QWidget* о = окно(QStringLiteral("Ввод_данных"));
+        QWidget* о = окно(окна::Ввод_данных);
         if (!о) return nullptr;
         if (auto* поле = о->findChild<QLineEdit*>(имя)) return поле;
         auto* список = о->findChild<QComboBox*>(имя);
@@ -69,17 +69,17 @@ class Сеанс : public GUI {
     }
 
     void заполнить(const Сеанс_ввод& в) {
-        набрать(QStringLiteral("День_недели"), в.день);
-        набрать(QStringLiteral("час_нач"), в.час_нач);
-        набрать(QStringLiteral("мин_нач"), в.мин_нач);
-        набрать(QStringLiteral("час_кон"), в.час_кон);
-        набрать(QStringLiteral("мин_кон"), в.мин_кон);
+        набрать(ввод_данных::День_недели, в.день);
+        набрать(ввод_данных::час_нач, в.час_нач);
+        набрать(ввод_данных::мин_нач, в.мин_нач);
+        набрать(ввод_данных::час_кон, в.час_кон);
+        набрать(ввод_данных::мин_кон, в.мин_кон);
     }
 
     // Types the session into the open entry window and presses "ok".
     void ввести_сеанс(const Сеанс_ввод& в) {
         заполнить(в);
-        нажать(QStringLiteral("Ввод_данных"), QStringLiteral("OK"));
+        нажать(ввод_данных::OK);
     }
 
     // The whole road from the menu: entry window, values, "ok".

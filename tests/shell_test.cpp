@@ -1,5 +1,7 @@
 // The window flow of the shell: title, menu, the end of the program.
 
+#include <QWindow>
+
 #include "support.h"
 
 namespace {
@@ -8,11 +10,11 @@ using тест::GUI;
 
 TEST_F(GUI, старт_показывает_только_титул_а_главное_меню_сменяет_его) {
     запустить();
-    EXPECT_EQ(видимые(), QStringList{"Титул"});
-    EXPECT_EQ(окно("Титул")->windowTitle(), "Vremiks");
+    EXPECT_EQ(видимые(), QStringList{окна::Титул});
+    EXPECT_EQ(открытое(окна::Титул)->windowTitle(), "Vremiks");
 
-    нажать("Титул", "Меню");
-    EXPECT_EQ(видимые(), QStringList{"Меню"});
+    нажать(титул::Меню);
+    EXPECT_EQ(видимые(), QStringList{окна::Меню});
     EXPECT_FALSE(закончена());
     // Starting opens no data file.
     EXPECT_FALSE(тест::файл_есть("Money.dat"));
@@ -22,7 +24,7 @@ TEST_F(GUI, старт_показывает_только_титул_а_глав�
 
 TEST_F(GUI, меню_держит_семь_кнопок_в_порядке_справки) {
     в_меню();
-    QWidget* меню = окно("Меню");
+    QWidget* меню = окно(окна::Меню);
     ASSERT_NE(меню, nullptr);
     EXPECT_EQ(меню->windowTitle(), "Меню");
     const QStringList имена = {"Удаление1", "Тарифы1", "Кредит", "Старт",
@@ -41,7 +43,7 @@ TEST_F(GUI, меню_держит_семь_кнопок_в_порядке_спр
 
 TEST_F(GUI, выход_заканчивает_программу_сразу) {
     в_меню();
-    нажать("Меню", "Выход1");
+    нажать(меню::Выход1);
     EXPECT_TRUE(закончена());
     EXPECT_TRUE(видимые().isEmpty());
 }
@@ -56,10 +58,10 @@ TEST_F(GUI, закрытие_последнего_окна_рамкой_зака
         формы::сбросить_окончание();
         if (с.до_меню) {
             в_меню();
-            окно("Меню")->close();
+            открытое(окна::Меню)->close();
         } else {
             запустить();
-            окно("Титул")->close();
+            открытое(окна::Титул)->close();
         }
         тест::обработать_события();
         EXPECT_TRUE(закончена());
@@ -69,15 +71,32 @@ TEST_F(GUI, закрытие_последнего_окна_рамкой_зака
 
 TEST_F(GUI, окно_по_имени_одно_и_после_выгрузки_создаётся_заново) {
     в_меню();
-    QWidget* первое = формы::показать("Меню");
-    EXPECT_EQ(формы::показать("Меню"), первое);
-    EXPECT_EQ(видимые(), QStringList{"Меню"});
-    формы::выгрузить("Меню");
-    EXPECT_EQ(окно("Меню"), nullptr);
-    формы::показать("Меню");
+    QWidget* первое = формы::показать(окна::Меню);
+    EXPECT_EQ(формы::показать(окна::Меню), первое);
+    EXPECT_EQ(видимые(), QStringList{окна::Меню});
+    формы::выгрузить(окна::Меню);
+    EXPECT_EQ(окно(окна::Меню), nullptr);
+    формы::показать(окна::Меню);
     тест::обработать_события();
-    EXPECT_NE(окно("Меню"), nullptr);
+    EXPECT_NE(окно(окна::Меню), nullptr);
     EXPECT_FALSE(закончена());
+}
+
+// Captions are the windows' own: the platform appends the application's display
+// name to every caption but the one equal to it ("Меню — Vremiks"), unless the
+// program sets none, which shows as the display name following the application
+// name. The desktop still knows the program by its name and launcher entry.
+TEST_F(GUI, заголовки_окон_без_имени_программы) {
+    EXPECT_EQ(QApplication::applicationName(), "Vremiks");
+    EXPECT_EQ(QGuiApplication::desktopFileName(), "ru.vremiks.vremiks");
+    QApplication::setApplicationName(QStringLiteral("Проба"));
+    const QString отображаемое = QGuiApplication::applicationDisplayName();
+    QApplication::setApplicationName(QStringLiteral("Vremiks"));
+    EXPECT_EQ(отображаемое, "Проба");
+
+    в_меню();
+    EXPECT_EQ(открытое(окна::Меню)->windowTitle(), "Меню");
+    EXPECT_EQ(открытое(окна::Меню)->windowHandle()->title(), "Меню");
 }
 
 }  // namespace

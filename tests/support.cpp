@@ -3,8 +3,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <stdexcept>
 
 #include "app/start.h"
+#include "common/failure.h"
 
 namespace тест {
 
@@ -41,6 +43,29 @@ void напечатать(QWidget* w, const QString& т) {
         }
     }
 }
+
+QString общее_сообщение(int номер, const QString& описание) {
+    return QStringLiteral(
+               "Извините, но произошла непредвиденная ошибка. Попробуем выйти из программы. Но "
+               "мы советуем Вам проверить корректность ввода исходных данных и обратиться к "
+               "разработчику программы.  Произошла ошибка номер ") +
+           QString::number(номер) + QStringLiteral("  ") + описание +
+           QStringLiteral("  Если программа зависнет, снимите ее CTRL+ALT+DELETE");
+}
+
+QString общее_сообщение(int номер) {
+    return общее_сообщение(номер, сбой::описание(номер));
+}
+
+namespace {
+
+// Ends the test at once, the way an ASSERT would, with `что` as its message:
+// GoogleTest reports an exception from the test body as a failure with its text.
+[[noreturn]] void провалить(const QString& что) {
+    throw std::runtime_error(что.toStdString());
+}
+
+}  // namespace
 
 void GUI::SetUp() {
     ASSERT_TRUE(папка_.isValid());
@@ -79,10 +104,17 @@ void GUI::запустить() {
 
 void GUI::в_меню() {
     запустить();
-    нажать(QStringLiteral("Титул"), QStringLiteral("Меню"));
+    нажать(титул::Меню);
 }
 
 QWidget* GUI::окно(const QString& имя) const { return формы::найти(имя); }
+
+QWidget* GUI::открытое(const QString& имя) const {
+    QWidget* о = окно(имя);
+    if (!о)
+        провалить(QStringLiteral("окно %1 не открыто; открыты: %2").arg(имя, видимые().join(", ")));
+    return о;
+}
 
 QStringList GUI::видимые() const {
     QStringList имена;
@@ -93,21 +125,31 @@ QStringList GUI::видимые() const {
     return имена;
 }
 
+namespace {
+
+template <typename T>
+T* найти_в(QWidget* окно, const QString& имя) {
+    return окно->findChild<T*>(имя);
+}
+
+[[noreturn]] void нет_в_окне(const QString& окно, const QString& имя) {
+    провалить(QStringLiteral("в окне %1 нет элемента %2").arg(окно, имя));
+}
+
+}  // namespace
+
 void GUI::нажать(const QString& окно_, const QString& кнопка) {
-    QWidget* о = окно(окно_);
-    ASSERT_NE(о, nullptr) << "нет окна " << окно_.toStdString();
-    auto* к = о->findChild<QAbstractButton*>(кнопка);
-    ASSERT_NE(к, nullptr) << "нет кнопки " << кнопка.toStdString();
+    auto* к = найти_в<QAbstractButton>(открытое(окно_), кнопка);
+    if (!к) нет_в_окне(окно_, кнопка);
     QTest::mouseClick(к, Qt::LeftButton);
     обработать_события();
 }
 
 void GUI::ввести(const QString& окно_, const QString& поле, const QString& т) {
-    QWidget* о = окно(окно_);
-    ASSERT_NE(о, nullptr) << "нет окна " << окно_.toStdString();
-    QLineEdit* строка = о->findChild<QLineEdit*>(поле);
+    QWidget* о = открытое(окно_);
+    QLineEdit* строка = найти_в<QLineEdit>(о, поле);
     if (!строка) {
-        if (auto* список = о->findChild<QComboBox*>(поле)) строка = список->lineEdit();
+        if (auto* список = найти_в<QComboBox>(о, поле)) строка = список->lineEdit();
     }
     if (строка) {
         строка->selectAll();
@@ -115,20 +157,19 @@ void GUI::ввести(const QString& окно_, const QString& поле, const 
         напечатать(строка, т);
         return;
     }
-    auto* текст_ = о->findChild<QPlainTextEdit*>(поле);
-    ASSERT_NE(текст_, nullptr) << "нет поля " << поле.toStdString();
+    auto* текст_ = найти_в<QPlainTextEdit>(о, поле);
+    if (!текст_) нет_в_окне(окно_, поле);
     текст_->selectAll();
     QTest::keyClick(текст_, Qt::Key_Delete);
     напечатать(текст_, т);
 }
 
 QString GUI::текст(const QString& окно_, const QString& поле) const {
-    QWidget* о = окно(окно_);
-    if (!о) return {};
-    if (auto* строка = о->findChild<QLineEdit*>(поле)) return строка->text();
-    if (auto* список = о->findChild<QComboBox*>(поле)) return список->currentText();
-    if (auto* т = о->findChild<QPlainTextEdit*>(поле)) return т->toPlainText();
-    return {};
+    QWidget* о = открытое(окно_);
+    if (auto* строка = найти_в<QLineEdit>(о, поле)) return строка->text();
+    if (auto* список = найти_в<QComboBox>(о, поле)) return список->currentText();
+    if (auto* т = найти_в<QPlainTextEdit>(о, поле)) return т->toPlainText();
+    нет_в_окне(окно_, поле);
 }
 
 }  // namespace тест

@@ -19,9 +19,34 @@
 #include <string>
 #include <vector>
 
-#include "common/state.h"
+#include "app/state.h"
+#include "printing.h"
+#include "windows/card.h"
+#include "windows/clear_question.h"
+#include "windows/credits.h"
+#include "windows/entry.h"
 #include "windows/forms.h"
+#include "windows/help.h"
+#include "windows/menu.h"
 #include "windows/message.h"
+#include "windows/report.h"
+#include "windows/result.h"
+#include "windows/tariffs.h"
+#include "windows/title.h"
+#include "windows/windows.h"
+
+// The names of the windows' controls, by window, as the tests write them:
+// нажать(меню::Старт), текст(итог::Часы).
+namespace титул = окна::титул;
+namespace меню = окна::меню;
+namespace ввод_данных = окна::ввод_данных;
+namespace итог = окна::итог;
+namespace редактор_тарифов = окна::редактор_тарифов;
+namespace ввод_кредита = окна::ввод_кредита;
+namespace вопрос_удаление = окна::вопрос_удаление;
+namespace отчет11 = окна::отчет11;
+namespace справка = окна::справка;
+namespace права = окна::права;
 
 namespace тест {
 
@@ -56,6 +81,12 @@ private:
     rlimit прежний_{};
 };
 
+// The common error message of the guarded procedures for a failure, word for
+// word as the user reads it: the tests' one copy of its text.
+QString общее_сообщение(int номер, const QString& описание);
+// The same with the failure's own description.
+QString общее_сообщение(int номер);
+
 // Pins QLocale's default for the scope, then restores the Russian default of the run.
 class Локаль {
 public:
@@ -77,14 +108,31 @@ protected:
 
     // The named window, or nullptr when it is not open.
     QWidget* окно(const QString& имя) const;
+    // The named window, open; the test fails naming it when it is not.
+    QWidget* открытое(const QString& имя) const;
     // Names of the windows that are open and shown.
     QStringList видимые() const;
 
-    // Clicks a button of an open window with the mouse (fails the test when missing).
+    // Clicks a button of an open window with the mouse. A window or control that
+    // is missing fails the test, naming it.
     void нажать(const QString& окно, const QString& кнопка);
     // Replaces the text of a box (line edit or editable drop-down) by typing it.
     void ввести(const QString& окно, const QString& поле, const QString& текст);
     QString текст(const QString& окно, const QString& поле) const;
+
+    // The same for a control named by its window's constant.
+    template <typename T>
+    void нажать(const формы::Элемент_окна<T>& кнопка) {
+        нажать(кнопка.окно(), кнопка.имя());
+    }
+    template <typename T>
+    void ввести(const формы::Элемент_окна<T>& поле, const QString& текст) {
+        ввести(поле.окно(), поле.имя(), текст);
+    }
+    template <typename T>
+    QString текст(const формы::Элемент_окна<T>& поле) const {
+        return текст(поле.окно(), поле.имя());
+    }
 
     // Starts the next case of a table afresh: no window, a fresh module state, no
     // messages, and a new empty working directory of its own.

@@ -1,5 +1,7 @@
 // Saving the tariff editor in its two modes, and what a failed save leaves behind.
 
+#include <QApplication>
+
 #include "common/error_message.h"
 #include "common/failure.h"
 #include "tariffs_support.h"
@@ -8,8 +10,6 @@ namespace {
 
 using тест::Байты;
 using тест::Редактор;
-
-const QString Тарифы = QStringLiteral("Тарифы");
 
 // Record r of the file, or the bytes past record 70.
 Байты слот(const Байты& б, int r) {
@@ -43,7 +43,7 @@ TEST_P(Неизменное_окно, записывается_обратно_з
     открыть_редактор();
     сохранить();
     EXPECT_TRUE(сообщения.isEmpty());
-    EXPECT_EQ(видимые(), QStringList{"Меню"});
+    EXPECT_EQ(видимые(), QStringList{окна::Меню});
     EXPECT_EQ(тест::байты_файла("Tariff.dat"), с.после);
 }
 
@@ -105,7 +105,7 @@ TEST_P(Будни, со_вторника_по_пятницу_записываю�
     сохранить();
 
     EXPECT_TRUE(сообщения.isEmpty());
-    EXPECT_EQ(видимые(), QStringList{"Меню"});
+    EXPECT_EQ(видимые(), QStringList{окна::Меню});
     const Байты стало = тест::байты_файла("Tariff.dat");
     ASSERT_EQ(стало.size(), было.size());
     EXPECT_EQ(тест::запись_тарифа(стало, 3), (Тип_тариф{7.5f, 3.5f, -3}));
@@ -123,9 +123,9 @@ TEST_P(Будни, со_вторника_по_пятницу_записываю�
     EXPECT_EQ(хвост(стало), хвост(было));
 
     // The next opening shows Monday's intervals on Tuesday to Friday.
-    нажать("Меню", "Тарифы1");
-    EXPECT_EQ(текст(Тарифы, "ЧетНач3"), "7,5");
-    EXPECT_EQ(текст(Тарифы, "ВтТар10"), "12");
+    нажать(меню::Тарифы1);
+    EXPECT_EQ(текст(окна::Тарифы, "ЧетНач3"), "7,5");
+    EXPECT_EQ(текст(окна::Тарифы, "ВтТар10"), "12");
     EXPECT_FALSE(флажок()->isChecked());
 }
 
@@ -162,21 +162,29 @@ TEST_P(Сбой_сохранения, оставляет_файл_как_был_
     ввести_тариф("ПонТар1", "7,5");  // an edit that converts, ahead of the one that fails
     ввести_тариф(с.поле, с.текст);
     if (с.будни) щёлкнуть_флажок();
+    // Saved from another day's page than the one of the box that fails.
+    const int день = день_поля(с.поле);
+    на_страницу(день == 3 ? 4 : 3);
     сохранить();
 
-    EXPECT_EQ(сообщения, QStringList{общее_сообщение_об_ошибке(Сбой(с.номер))});
+    EXPECT_EQ(сообщения, QStringList{тест::общее_сообщение(с.номер)});
+    // The editor shows the box that failed, its text selected to be typed over.
+    QLineEdit* поле = редактор_тарифов::поля()[с.поле];
+    EXPECT_EQ(страницы()->currentIndex(), день - 1);
+    EXPECT_EQ(открытое(окна::Тарифы)->focusWidget(), поле);
+    EXPECT_EQ(поле->selectedText(), поле->text());
     EXPECT_EQ(тест::байты_файла("Tariff.dat"), было);
     EXPECT_TRUE(тест::файл_есть("Tariff.dat"));
-    EXPECT_EQ(видимые(), QStringList{Тарифы});
-    EXPECT_EQ(текст(Тарифы, с.поле), QString::fromUtf8(с.текст));
-    EXPECT_EQ(текст(Тарифы, "ПонТар1"), "7,5");
+    EXPECT_EQ(видимые(), QStringList{окна::Тарифы});
+    EXPECT_EQ(текст(окна::Тарифы, с.поле), QString::fromUtf8(с.текст));
+    EXPECT_EQ(текст(окна::Тарифы, "ПонТар1"), "7,5");
     EXPECT_EQ(флажок()->isChecked(), с.будни);
 
     // Mended, the next press starts over and saves everything.
     ввести_тариф(с.поле, "2");
     сохранить();
     EXPECT_EQ(сообщения.size(), 1);
-    EXPECT_EQ(видимые(), QStringList{"Меню"});
+    EXPECT_EQ(видимые(), QStringList{окна::Меню});
     const Байты стало = тест::байты_файла("Tariff.dat");
     EXPECT_EQ(тест::запись_тарифа(стало, 1).Ставка, 7.5f);
     EXPECT_EQ(стало.size(), с.файл_есть ? было.size() : 840u);
@@ -194,6 +202,39 @@ const Случай_сбоя случаи_сбоя[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Тарифы, Сбой_сохранения, ::testing::ValuesIn(случаи_сбоя));
+
+// A fraction typed with a comma where the point is the separator, found among
+// 210 boxes: after the message the editor turns back to Monday and puts the
+// cursor in that box, with the real focus, its text selected.
+TEST_F(Редактор, неудачное_сохранение_показывает_поле_со_сбоем) {
+    тест::Локаль точка(QLocale::c());
+    const Байты было = тест::файл_тарифов(тест::разные_записи());
+    тест::записать_файл("Tariff.dat", было);
+    открыть_редактор();
+    QWidget* о = открытое(окна::Тарифы);
+    о->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(о));
+    ввести_тариф("ПонТар3", "2,5");
+    ввести_тариф("ВтТар1", "3.5");
+    сохранить();
+
+    EXPECT_EQ(сообщения, QStringList{тест::общее_сообщение(сбой::Несоответствие_типа)});
+    EXPECT_EQ(тест::байты_файла("Tariff.dat"), было);
+    EXPECT_EQ(видимые(), QStringList{окна::Тарифы});
+    EXPECT_EQ(страницы()->currentIndex(), 0);
+    QLineEdit* поле = редактор_тарифов::поля()["ПонТар3"];
+    EXPECT_EQ(QApplication::focusWidget(), поле);
+    EXPECT_EQ(поле->selectedText(), "2,5");
+
+    // Typing replaces the wrong text; the next save goes through.
+    тест::напечатать(QApplication::focusWidget(), "2.5");
+    EXPECT_EQ(поле->text(), "2.5");
+    сообщения.clear();
+    сохранить();
+    EXPECT_TRUE(сообщения.isEmpty());
+    EXPECT_EQ(тест::запись_тарифа(тест::байты_файла("Tariff.dat"), 3).Ставка, 2.5f);
+    EXPECT_EQ(тест::запись_тарифа(тест::байты_файла("Tariff.dat"), 11).Ставка, 3.5f);
+}
 
 TEST_F(Редактор, пробелы_вокруг_числа_не_мешают) {
     открыть_редактор();
@@ -226,9 +267,8 @@ TEST_F(Редактор, файл_который_не_открыть_при_со
     ASSERT_TRUE(QFile::remove("Tariff.dat"));
     ASSERT_TRUE(QDir().mkdir("Tariff.dat"));
     сохранить();
-    EXPECT_EQ(сообщения,
-              QStringList{общее_сообщение_об_ошибке(Сбой(сбой::Ошибка_доступа_к_файлу))});
-    EXPECT_EQ(видимые(), QStringList{Тарифы});
+    EXPECT_EQ(сообщения, QStringList{тест::общее_сообщение(сбой::Ошибка_доступа_к_файлу)});
+    EXPECT_EQ(видимые(), QStringList{окна::Тарифы});
     EXPECT_FALSE(закончена());
 }
 

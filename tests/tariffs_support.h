@@ -48,13 +48,10 @@ class Редактор : public GUI {
     // Goes from the title through the menu command, as a person opens the editor.
     void открыть_редактор() {
         в_меню();
-        нажать(QStringLiteral("Меню"), QStringLiteral("Тарифы1"));
+        нажать(меню::Тарифы1);
     }
 
-    QTabWidget* страницы() const {
-        QWidget* о = окно(QStringLiteral("Тарифы"));
-        return о ? о->findChild<QTabWidget*>(QStringLiteral("MultiPage1")) : nullptr;
-    }
+    QTabWidget* страницы() const { return редактор_тарифов::MultiPage1(); }
 
     // Clicks the tab of day `день` (1 = Monday).
     void на_страницу(int день) {
@@ -65,10 +62,7 @@ class Редактор : public GUI {
         ASSERT_EQ(т->currentIndex(), день - 1);
     }
 
-    QCheckBox* флажок() const {
-        QWidget* о = окно(QStringLiteral("Тарифы"));
-        return о ? о->findChild<QCheckBox*>(QStringLiteral("ТипТарифа")) : nullptr;
-    }
+    QCheckBox* флажок() const { return редактор_тарифов::ТипТарифа(); }
 
     // Clicks the check box on its square.
     void щёлкнуть_флажок() {
@@ -80,7 +74,7 @@ class Редактор : public GUI {
     // Types into an entry box, turning to the page of its day first.
     void ввести_тариф(const QString& поле, const QString& т) {
         на_страницу(день_поля(поле));
-        ввести(QStringLiteral("Тарифы"), поле, т);
+        ввести(окна::Тарифы, поле, т);
     }
 
     static int день_поля(const QString& поле) {
@@ -90,7 +84,7 @@ class Редактор : public GUI {
         return 1;
     }
 
-    void сохранить() { нажать(QStringLiteral("Тарифы"), QStringLiteral("СохранТарифов")); }
+    void сохранить() { нажать(редактор_тарифов::СохранТарифов); }
 
   private:
     static constexpr int пикселей_квадрата = 6;

@@ -1,7 +1,7 @@
 // The window Права: who made the program. It has no buttons; the frame's close
-// box is the only way out.
+// box, or Esc, which stands for it, is the only way out.
 
-#include <QLabel>
+#include "windows/credits.h"
 
 #include "windows/forms.h"
 #include "windows/windows.h"
@@ -12,19 +12,24 @@ namespace {
 
 const формы::Окно& таблица() {
     static const формы::Окно о{
-        Права,
-        QStringLiteral("Лицензия"),
-        131.2,
-        42.1,
-        QColor("#80FF80"),
-        {
-            {формы::Вид::Надпись, QStringLiteral("L"),
-             QStringLiteral("Vremiks — учет расхода денег по интернет-карте\n"
-                            "Автор программы: А. П. Кедров\n"
-                            "Консультант: Н. В. Ольхова\n"
-                            "Программа распространяется свободно и без гарантий."),
-             {4.2, 4.2, 122.8, 33.9}, QColor("#E0E0E0"), {}, {QString(), 11, false}},
-        },
+        .имя = Права,
+        .заголовок = QStringLiteral("Лицензия"),
+        .ширина = 131.2,
+        .высота = 42.1,
+        .фон = QColor("#80FF80"),
+        .элементы =
+            {
+                {.вид = формы::Вид::Надпись,
+                 .имя = права::L,
+                 .надпись = QStringLiteral("Vremiks — учет расхода денег по интернет-карте\n"
+                                           "Автор программы: А. П. Кедров\n"
+                                           "Консультант: Н. В. Ольхова\n"
+                                           "Программа распространяется свободно и без гарантий."),
+                 .место = {4.2, 4.2, 122.8, 33.9},
+                 .фон = QColor("#E0E0E0"),
+                 .шрифт = {QString(), 11, false}},
+            },
+        .закрыть_по_escape = true,
     };
     return о;
 }
@@ -33,7 +38,7 @@ const формы::Окно& таблица() {
 
 QWidget* создать_Права() {
     QWidget* окно = формы::построить(таблица());
-    if (auto* л = окно->findChild<QLabel*>(QStringLiteral("L"))) л->setAlignment(Qt::AlignCenter);
+    права::L.в(окно)->setAlignment(Qt::AlignCenter);
     return окно;
 }
 

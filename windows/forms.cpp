@@ -4,19 +4,22 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
+#include <algorithm>
 #include <exception>
 
 #include "common/error_message.h"
@@ -132,6 +135,13 @@ QWidget* создать_элемент(const Элемент& э, QWidget* род
             auto* с = new QComboBox(родитель);
             с->setEditable(true);
             с->setInsertPolicy(QComboBox::NoInsert);
+            // The text typed is the text read, however the box is left. The completer
+            // an editable list gets by default completes "Сре" to "Среда" while typing,
+            // and makes the list take, when the box is left, the entry that matches
+            // the text ignoring case ("понедельник" becomes "Понедельник"). Without
+            // it the list takes only an entry equal to the text; picking one from the
+            // drop-down still sets the text.
+            с->setCompleter(nullptr);
             с->setEditText(э.надпись);
             w = с;
             break;
@@ -223,21 +233,62 @@ QFont шрифт_форм() {
 
 int пикселей(double мм, const QWidget* на) { return qRound(мм * точек_на_дюйм(на) / 25.4); }
 
+namespace {
+
+// Enter in any text box of the window presses `кнопка`, which stays the window's
+// default button wherever the focus goes.
+void сделать_кнопкой_по_умолчанию(QWidget* окно, QPushButton* кнопка) {
+    кнопка->setDefault(true);
+    // Outside a dialog an auto-default button gives up being the default the
+    // first time the focus leaves it; this one stays the default.
+    кнопка->setAutoDefault(false);
+    for (QLineEdit* поле : окно->findChildren<QLineEdit*>()) {
+        QObject::connect(поле, &QLineEdit::returnPressed, кнопка, [кнопка] {
+            if (кнопка->isEnabled()) кнопка->click();
+        });
+    }
+}
+
+// Escape anywhere in the window presses `кнопка`.
+void сделать_кнопкой_отмены(QWidget* окно, QAbstractButton* кнопка) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), окно);
+    QObject::connect(escape, &QShortcut::activated, кнопка, [кнопка] {
+        if (кнопка->isEnabled()) кнопка->click();
+    });
+}
+
+// A table that does not hold together is failure 51 too, naming what is wrong.
+[[noreturn]] void неверная_таблица(const QWidget* окно, const QString& что) {
+    throw Сбой(сбой::Внутренняя_ошибка,
+               сбой::описание(сбой::Внутренняя_ошибка) +
+                   QStringLiteral(": окно %1: %2").arg(окно->objectName(), что));
+}
+
+}  // namespace
+
 QWidget* добавить(QWidget* окно, const Элемент& э) {
     QWidget* родитель = окно;
     if (!э.внутри.isEmpty()) {
-        if (QWidget* страница = окно->findChild<QWidget*>(э.внутри)) родитель = страница;
+        родитель = окно->findChild<QWidget*>(э.внутри);
+        if (!родитель) нет_элемента(окно->objectName(), э.внутри);
     }
     if (э.вид == Вид::Страница) {
         // A page belongs to the tab control built last before it.
         const auto вкладки = окно->findChildren<QTabWidget*>();
-        QTabWidget* т = вкладки.isEmpty() ? nullptr : вкладки.last();
-        QWidget* w = создать_элемент(э, т);
-        if (т) т->addTab(w, э.надпись);
+        if (вкладки.isEmpty())
+            неверная_таблица(окно, QStringLiteral("страница %1 без вкладок").arg(э.имя));
+        QWidget* w = создать_элемент(э, вкладки.last());
+        вкладки.last()->addTab(w, э.надпись);
         return w;
     }
     QWidget* w = создать_элемент(э, родитель);
     w->setGeometry(прямоугольник(э.место, окно));
+    if (э.щелчок) {
+        auto* кнопка = qobject_cast<QAbstractButton*>(w);
+        if (!кнопка) неверная_таблица(окно, QStringLiteral("щелчок у %1, не кнопки").arg(э.имя));
+        QObject::connect(кнопка, &QAbstractButton::clicked, кнопка,
+                         [щелчок = э.щелчок] { выполнить_в_обработчике(щелчок); });
+    }
     return w;
 }
 
@@ -254,19 +305,20 @@ QWidget* построить(const Окно& о) {
         окно->setPalette(п);
         окно->setAutoFillBackground(true);
     }
-    for (const Элемент& э : о.элементы) добавить(окно, э);
-    if (!о.кнопка_по_умолчанию.isEmpty()) {
-        if (auto* кнопка = окно->findChild<QPushButton*>(о.кнопка_по_умолчанию)) {
-            кнопка->setDefault(true);
-            // Outside a dialog an auto-default button gives up being the default
-            // the first time the focus leaves it; this one stays the default.
-            кнопка->setAutoDefault(false);
-            for (QLineEdit* поле : окно->findChildren<QLineEdit*>()) {
-                QObject::connect(поле, &QLineEdit::returnPressed, кнопка, [кнопка] {
-                    if (кнопка->isEnabled()) кнопка->click();
-                });
-            }
+    QPushButton* по_умолчанию = nullptr;
+    for (const Элемент& э : о.элементы) {
+        QWidget* w = добавить(окно, э);
+        if (э.по_умолчанию) по_умолчанию = qobject_cast<QPushButton*>(w);
+        if (э.отмена) {
+            if (auto* кнопка = qobject_cast<QAbstractButton*>(w))
+                сделать_кнопкой_отмены(окно, кнопка);
         }
+    }
+    // Once every box exists, so that Enter in each of them presses it.
+    if (по_умолчанию) сделать_кнопкой_по_умолчанию(окно, по_умолчанию);
+    if (о.закрыть_по_escape) {
+        auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), окно);
+        QObject::connect(escape, &QShortcut::activated, окно, &QWidget::close);
     }
     return окно;
 }
@@ -280,9 +332,27 @@ QWidget* найти(const QString& имя) {
     return it == реестр().constEnd() ? nullptr : it->экземпляр.data();
 }
 
+QWidget* открытое(const QString& имя) {
+    QWidget* w = найти(имя);
+    if (!w) {
+        throw Сбой(сбой::Внутренняя_ошибка, сбой::описание(сбой::Внутренняя_ошибка) +
+                                                QStringLiteral(": окно %1 не открыто").arg(имя));
+    }
+    return w;
+}
+
+void нет_элемента(const QString& окно, const QString& имя) {
+    throw Сбой(сбой::Внутренняя_ошибка,
+               сбой::описание(сбой::Внутренняя_ошибка) +
+                   QStringLiteral(": в окне %1 нет элемента %2").arg(окно, имя));
+}
+
 QWidget* загрузить(const QString& имя) {
     auto it = реестр().find(имя);
-    if (it == реестр().end()) throw Сбой(сбой::Внутренняя_ошибка);
+    if (it == реестр().end()) {
+        throw Сбой(сбой::Внутренняя_ошибка, сбой::описание(сбой::Внутренняя_ошибка) +
+                                                QStringLiteral(": нет окна %1").arg(имя));
+    }
     if (!it->экземпляр) {
         QWidget* w = it->создать();
         w->setAttribute(Qt::WA_DeleteOnClose);
@@ -299,6 +369,27 @@ QWidget* показать(const QString& имя) {
     w->raise();
     w->activateWindow();
     return w;
+}
+
+QWidget* показать_над(const QString& имя, const QString& над) {
+    const bool открывается = !найти(имя);
+    QWidget* w = загрузить(имя);
+    const QWidget* под = найти(над);
+    if (открывается && под && под->isVisible()) {
+        // Placed before it is shown, so that it appears where it belongs. The
+        // frame is not known yet: the size of the window itself is centred.
+        QRect место(QPoint(), w->size());
+        место.moveCenter(под->frameGeometry().center());
+        if (const QScreen* экран = под->screen()) {
+            const QRect экрана = экран->availableGeometry();
+            const int право = экрана.left() + экрана.width() - место.width();
+            const int низ = экрана.top() + экрана.height() - место.height();
+            место.moveLeft(std::clamp(место.left(), экрана.left(), std::max(экрана.left(), право)));
+            место.moveTop(std::clamp(место.top(), экрана.top(), std::max(экрана.top(), низ)));
+        }
+        w->move(место.topLeft());
+    }
+    return показать(имя);
 }
 
 void выгрузить(const QString& имя) {
@@ -332,13 +423,6 @@ void выполнить_в_обработчике(const std::function<void()>& �
         сообщить(сообщение_о_сбое(Сбой(сбой::Внутренняя_ошибка)));
     }
     закончить_программу(1);
-}
-
-void по_щелчку(QWidget* окно, const QString& кнопка, std::function<void()> обработчик) {
-    auto* к = окно->findChild<QAbstractButton*>(кнопка);
-    if (!к) return;
-    QObject::connect(к, &QAbstractButton::clicked, к,
-                     [обработчик = std::move(обработчик)] { выполнить_в_обработчике(обработчик); });
 }
 
 void закончить_программу(int код) {

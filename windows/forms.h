@@ -14,8 +14,6 @@
 #include <functional>
 #include <vector>
 
-class QAbstractButton;
-
 namespace формы {
 
 enum class Вид {
@@ -43,8 +41,8 @@ struct Шрифт {
 struct Элемент {
     Вид вид;
     QString имя;
-    QString надпись;  // caption, initial text, or page caption
-    Мм место;         // within the window, or within the page it belongs to
+    QString надпись = {};  // caption, initial text, or page caption
+    Мм место = {};         // within the window, or within the page it belongs to
     QColor фон = {};  // invalid: the style's own
     QColor цвет = {}; // text colour; invalid: the style's own
     Шрифт шрифт = {};
@@ -52,6 +50,11 @@ struct Элемент {
     // What a box holds, said for screen readers ("Час начала"); a captioned control
     // is named by its caption and takes this as its longer description.
     QString описание = {};
+    // A button's click handler; a failure it does not catch ends the program
+    // after a message (see выполнить_в_обработчике).
+    std::function<void()> щелчок = {};
+    bool по_умолчанию = false;  // Enter in any text box of the window presses it
+    bool отмена = false;        // Escape presses it
 };
 
 // The same row with what it holds said: `описано(поле(...), "Час начала")`.
@@ -72,16 +75,19 @@ struct Окно {
     QString заголовок;
     double ширина = 0, высота = 0;  // client area, mm
     QColor фон = {};
-    std::vector<Элемент> элементы;
-    QString кнопка_по_умолчанию = {};  // Enter in any box presses it
+    std::vector<Элемент> элементы = {};
+    // Escape closes the window as the frame's close box does (for a window whose
+    // only way back is that box).
+    bool закрыть_по_escape = false;
 };
 
 // Millimetres to pixels at the DPI of the screen the widget is on (or the primary one).
 int пикселей(double мм, const QWidget* на = nullptr);
 
-// Builds the window of the table, hidden, with WA_DeleteOnClose set.
+// Builds the window of the table, hidden, with WA_DeleteOnClose set, its click
+// handlers, default and cancel buttons connected.
 QWidget* построить(const Окно& окно);
-// Builds one more control into an already built window.
+// Builds one more control into an already built window, its click handler connected.
 QWidget* добавить(QWidget* окно, const Элемент& элемент);
 
 // The windows of the program register their makers by name once at start.
@@ -92,23 +98,58 @@ QWidget* загрузить(const QString& имя);
 QWidget* найти(const QString& имя);
 // Loads when needed, shows, raises; never a second copy.
 QWidget* показать(const QString& имя);
+// The same for a window that opens over another one: when it opens now it stands
+// in the middle of the open window `над` (within the screen); one already open is
+// only raised, where the user left it.
+QWidget* показать_над(const QString& имя, const QString& над);
 // Closes and destroys the window if it is open ("unload").
 void выгрузить(const QString& имя);
 // Names of the windows open now (loaded, shown or not).
 std::vector<QString> открытые();
 
-// A named control of a window; nullptr when either is missing.
+// The open (loaded) window; failure 51 naming it when it is not open.
+QWidget* открытое(const QString& имя);
+// Failure 51 for a control that the open window `окно` does not hold.
+[[noreturn]] void нет_элемента(const QString& окно, const QString& имя);
+
+// A named control of an open window; failure 51 naming both when either is missing.
 template <typename T>
 T* элемент(const QString& окно, const QString& имя) {
-    QWidget* о = найти(окно);
-    return о ? о->findChild<T*>(имя) : nullptr;
+    T* э = открытое(окно)->findChild<T*>(имя);
+    if (!э) нет_элемента(окно, имя);
+    return э;
 }
 
-// Connects a button's click to `обработчик`. A failure that reaches the handler
-// unguarded shows its number and description and ends the program: no exception
+// A control's name, written once: the window's table builds the control under
+// it, and the code module and the tests reach the control through it, typed.
+// `окно` refers to the window's own name constant.
+template <typename T>
+class Элемент_окна {
+  public:
+    Элемент_окна(const QString& окно, QString имя) : окно_(окно), имя_(std::move(имя)) {}
+
+    const QString& окно() const { return окно_; }
+    const QString& имя() const { return имя_; }
+    // Where a table row or a lookup wants the name itself.
+    operator const QString&() const { return имя_; }
+
+    // The control of the open window; failure 51 when the window or the control is missing.
+    T* operator()() const { return элемент<T>(окно_, имя_); }
+    // The control in `окно`, a window being built; failure 51 when it is missing.
+    T* в(const QWidget* окно) const {
+        T* э = окно->findChild<T*>(имя_);
+        if (!э) нет_элемента(окно_, имя_);
+        return э;
+    }
+
+  private:
+    const QString& окно_;
+    QString имя_;
+};
+
+// Runs event code under the click guard: a failure that reaches it unguarded
+// shows its number and description and ends the program, so that no exception
 // leaves the handler for Qt's event loop.
-void по_щелчку(QWidget* окно, const QString& кнопка, std::function<void()> обработчик);
-// The same guard around any other piece of event code.
 void выполнить_в_обработчике(const std::function<void()>& обработчик);
 
 // Ends the program after the current event when no window is left open (and no

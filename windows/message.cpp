@@ -21,17 +21,23 @@ int& открытых_сообщений() {
 bool сообщение_на_экране() { return открытых_сообщений() > 0; }
 
 void сообщить(const QString& текст) {
-    if (ответчик()) {
-        ответчик()(текст);
-        return;
-    }
-    QMessageBox окно(QMessageBox::NoIcon, QStringLiteral("Vremiks"), текст, QMessageBox::Ok);
-    окно.setObjectName(QStringLiteral("Сообщение"));
     // While the box is up the program lives on, even with no window behind it: a
-    // failure that ends the program is read before the program ends.
-    ++открытых_сообщений();
-    окно.exec();
-    --открытых_сообщений();
+    // failure that ends the program is read before the program ends. A test's
+    // answerer stands for the box and keeps the program alive the same way.
+    {
+        struct На_экране {
+            На_экране() { ++открытых_сообщений(); }
+            ~На_экране() { --открытых_сообщений(); }
+        } на_экране;
+        if (ответчик()) {
+            ответчик()(текст);
+        } else {
+            QMessageBox окно(QMessageBox::NoIcon, QStringLiteral("Vremiks"), текст,
+                             QMessageBox::Ok);
+            окно.setObjectName(QStringLiteral("Сообщение"));
+            окно.exec();
+        }
+    }
     if (!сообщение_на_экране()) проверить_окончание();
 }
 

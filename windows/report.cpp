@@ -1,6 +1,8 @@
 // The window Отчет11: the title band with "Назад", a row of column captions and
 // the report text in a fixed-pitch font below them.
 
+#include "windows/report.h"
+
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -24,8 +26,6 @@ constexpr double высота_подписей = 14;
 constexpr double лево_вывода = 1;
 constexpr double пунктов_вывода = 10;
 
-const QString имя_вывода = QStringLiteral("ВыводОтчета");
-
 // The column captions, left to right, one over each column of the text.
 struct Подпись {
     const char* имя;
@@ -42,20 +42,28 @@ constexpr std::array<Подпись, отчет::столбцов> подпис�
     {"Label2", "Остаток денег, руб"},
 }};
 
+void Возврат_Click() {
+    формы::выгрузить(Отчет11);
+    Показ_меню();
+}
+
 const формы::Окно& таблица() {
     static const формы::Окно о = [] {
         формы::Окно т{Отчет11, QStringLiteral("Отчет"), ширина_окна, высота_окна, QColor(), {}};
         т.элементы.push_back({Вид::Надпись,
-                              QStringLiteral("Label9"),
+                              отчет11::Label9,
                               QStringLiteral("ОТЧЕТ ОБ ИСПОЛЬЗОВАНИИ INTERNET-КАРТЫ"),
                               {0, 0, ширина_окна, верх_подписей},
                               QColor("#C0FFC0"),
                               QColor("#FF0000"),
                               {{}, 12, true}});
-        т.элементы.push_back({Вид::Кнопка,
-                              QStringLiteral("Возврат"),
-                              QStringLiteral("Назад"),
-                              {ширина_окна - 26, 1.5, 24, 7}});
+        // Esc goes back as "Назад" does: the report is only read.
+        т.элементы.push_back({.вид = Вид::Кнопка,
+                              .имя = отчет11::Возврат,
+                              .надпись = QStringLiteral("Назад"),
+                              .место = {ширина_окна - 26, 1.5, 24, 7},
+                              .щелчок = Возврат_Click,
+                              .отмена = true});
         // Places for a Courier New character 0.6 em wide; the window moves the
         // captions onto the columns of the font it really gets.
         constexpr double знак_мм = 0.6 * пунктов_вывода * 25.4 / 72;
@@ -72,17 +80,17 @@ const формы::Окно& таблица() {
                                   QColor("#000000"),
                                   {QStringLiteral("Arial"), 9, false}});
         }
-        т.элементы.push_back({Вид::Текст,
-                              имя_вывода,
-                              {},
-                              {лево_вывода, верх_подписей + высота_подписей,
-                               ширина_окна - 2 * лево_вывода,
-                               высота_окна - верх_подписей - высота_подписей - 1},
-                              QColor("#FFC0C0"),
-                              QColor("#000000"),
-                              {QStringLiteral("Courier New"), пунктов_вывода, true},
-                              {},
-                              QStringLiteral("Отчет по сеансам")});
+        т.элементы.push_back(
+            {Вид::Текст,
+             отчет11::ВыводОтчета,
+             {},
+             {лево_вывода, верх_подписей + высота_подписей, ширина_окна - 2 * лево_вывода,
+              высота_окна - верх_подписей - высота_подписей - 1},
+             QColor("#FFC0C0"),
+             QColor("#000000"),
+             {QStringLiteral("Courier New"), пунктов_вывода, true},
+             {},
+             QStringLiteral("Отчет по сеансам")});
         return т;
     }();
     return о;
@@ -142,23 +150,14 @@ void выровнять_подписи(QWidget* окно, QPlainTextEdit* выв
     }
 }
 
-void Возврат_Click() {
-    формы::выгрузить(Отчет11);
-    Показ_меню();
-}
-
 }  // namespace
 
 QWidget* создать_Отчет11() {
     QWidget* окно = формы::построить(таблица());
-    if (auto* заголовок = окно->findChild<QLabel*>(QStringLiteral("Label9"))) {
-        заголовок->setAlignment(Qt::AlignCenter);
-    }
-    if (auto* вывод = окно->findChild<QPlainTextEdit*>(имя_вывода)) {
-        настроить_вывод(вывод);
-        выровнять_подписи(окно, вывод);
-    }
-    формы::по_щелчку(окно, QStringLiteral("Возврат"), Возврат_Click);
+    отчет11::Label9.в(окно)->setAlignment(Qt::AlignCenter);
+    QPlainTextEdit* вывод = отчет11::ВыводОтчета.в(окно);
+    настроить_вывод(вывод);
+    выровнять_подписи(окно, вывод);
     return окно;
 }
 

@@ -1,6 +1,8 @@
 // The window Итог: what the session cost, what is left on the card, and the
 // session's hours in each tariff interval of its day.
 
+#include "windows/result.h"
+
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
@@ -27,15 +29,26 @@ constexpr double во_всю_ширину = 116.0;
 constexpr double верх_списка = 53.8, высота_списка = 8.5;
 constexpr double ширина_столбца = 22.0;
 
-формы::Элемент заголовок_столбца(const char* имя, const char* надпись, int столбец) {
+формы::Элемент заголовок_столбца(const QString& имя, const char* надпись, int столбец) {
     return {Вид::Надпись,
-            QString::fromUtf8(имя),
+            имя,
             QString::fromUtf8(надпись),
             {лево1 + столбец * ширина_столбца + 0.8, верх_списка + 0.8, ширина_столбца - 1.6,
              высота_списка - 1.6}};
 }
 
+void Выход_Click() {
+    Выход_из_итога();
+}
+void CommandButton2_Click() {
+    формы::показать_над(Права, Итог);
+}
+void CommandButton3_Click() {
+    формы::показать_над(Справка, Итог);
+}
+
 const формы::Окно& таблица() {
+    namespace и = итог;
     const QColor светло_жёлтый("#FFFF80");
     static const формы::Окно о{
         Итог,
@@ -44,69 +57,65 @@ const формы::Окно& таблица() {
         79.4,
         QColor("#80FF80"),
         {
-            формы::описано(
-                {Вид::Поле, QStringLiteral("Часы"), {}, {лево1, 2.1, ширина3, 8.5}, светло_жёлтый},
-                QStringLiteral("Время работы, часов")),
-            формы::описано(
-                {Вид::Поле, QStringLiteral("Тариф"), {}, {лево2, 2.1, ширина3, 8.5}, светло_жёлтый},
-                QStringLiteral("Средневзвешенный тариф, руб/час")),
-            формы::описано(
-                {Вид::Поле, QStringLiteral("Рубли"), {}, {лево3, 2.1, ширина3, 8.5}, светло_жёлтый},
-                QStringLiteral("Потраченные деньги, руб")),
+            формы::описано({Вид::Поле, и::Часы, {}, {лево1, 2.1, ширина3, 8.5}, светло_жёлтый},
+                           QStringLiteral("Время работы, часов")),
+            формы::описано({Вид::Поле, и::Тариф, {}, {лево2, 2.1, ширина3, 8.5}, светло_жёлтый},
+                           QStringLiteral("Средневзвешенный тариф, руб/час")),
+            формы::описано({Вид::Поле, и::Рубли, {}, {лево3, 2.1, ширина3, 8.5}, светло_жёлтый},
+                           QStringLiteral("Потраченные деньги, руб")),
             {Вид::Кнопка,
-             QStringLiteral("Время555"),
+             и::Время555,
              QStringLiteral("Время работы(час)"),
              {лево1, 11.6, ширина3, 12.7}},
             {Вид::Кнопка,
-             QStringLiteral("CommandButton1"),
+             и::CommandButton1,
              QStringLiteral("Средневзвешенный\nтариф, руб/час"),
              {лево2, 11.6, ширина3, 12.7}},
             {Вид::Кнопка,
-             QStringLiteral("Деньги555"),
+             и::Деньги555,
              QStringLiteral("Потраченные деньги"),
              {лево3, 11.6, ширина3, 12.7}},
+            {.вид = Вид::Кнопка,
+             .имя = и::Выход,
+             .надпись = QStringLiteral("Выход"),
+             .место = {лево1, 25.4, лево3 - лево1 - 2.5, 19.1},
+             .щелчок = Выход_Click},
+            формы::описано(
+                {Вид::Поле, и::Осталось_денег, {}, {лево3, 25.4, ширина3, 8.5}, QColor("#FF0000")},
+                QStringLiteral("Осталось денег, руб")),
             {Вид::Кнопка,
-             QStringLiteral("Выход"),
-             QStringLiteral("Выход"),
-             {лево1, 25.4, лево3 - лево1 - 2.5, 19.1}},
-            формы::описано({Вид::Поле,
-                            QStringLiteral("Осталось_денег"),
-                            {},
-                            {лево3, 25.4, ширина3, 8.5},
-                            QColor("#FF0000")},
-                           QStringLiteral("Осталось денег, руб")),
-            {Вид::Кнопка,
-             QStringLiteral("Осталось555"),
+             и::Осталось555,
              QStringLiteral("Осталось денег"),
              {лево3, 34.9, ширина3, 8.5}},
             {Вид::Надпись,
-             QStringLiteral("Label1"),
+             и::Label1,
              QStringLiteral("Время работы по интервалам времени"),
              {лево1, 46.6, во_всю_ширину, 6.4}},
             формы::описано({Вид::Список_столбцов,
-                            QStringLiteral("ИнтВремя1"),
+                            и::ИнтВремя1,
                             {},
                             {лево1, верх_списка, во_всю_ширину, высота_списка},
                             QColor("#80FFFF"),
                             QColor("#FF0000")},
                            QStringLiteral("Время работы по интервалам времени")),
-            заголовок_столбца("Label3", "Номер", 0),
-            заголовок_столбца("Label4", "Начало", 1),
-            заголовок_столбца("Label7", "Конец", 2),
-            заголовок_столбца("Label6", "Время", 3),
-            заголовок_столбца("Label5", "Тариф", 4),
-            формы::описано({Вид::Кнопка,
-                            QStringLiteral("CommandButton2"),
-                            QStringLiteral("@Velmar"),
-                            {лево1, 64.6, лево3 - лево1 - 2.5, 12.7},
-                            {},
-                            QColor("#0000FF")},
-                           QStringLiteral("Об авторах программы")),
-            {Вид::Кнопка,
-             QStringLiteral("CommandButton3"),
-             QStringLiteral("Справка"),
-             {лево3, 64.6, ширина3, 12.7},
-             QColor("#FFC0FF")},
+            заголовок_столбца(и::Label3, "Номер", 0),
+            заголовок_столбца(и::Label4, "Начало", 1),
+            заголовок_столбца(и::Label7, "Конец", 2),
+            заголовок_столбца(и::Label6, "Время", 3),
+            заголовок_столбца(и::Label5, "Тариф", 4),
+            {.вид = Вид::Кнопка,
+             .имя = и::CommandButton2,
+             .надпись = QStringLiteral("@Velmar"),
+             .место = {лево1, 64.6, лево3 - лево1 - 2.5, 12.7},
+             .цвет = QColor("#0000FF"),
+             .описание = QStringLiteral("Об авторах программы"),
+             .щелчок = CommandButton2_Click},
+            {.вид = Вид::Кнопка,
+             .имя = и::CommandButton3,
+             .надпись = QStringLiteral("Справка"),
+             .место = {лево3, 64.6, ширина3, 12.7},
+             .фон = QColor("#FFC0FF"),
+             .щелчок = CommandButton3_Click},
         },
     };
     return о;
@@ -131,10 +140,8 @@ class Список_под_полем : public QProxyStyle {
 // the list's colours and column widths explicitly; the widths hold for the
 // columns the recording adds later.
 void выровнять_список(QWidget* окно) {
-    auto* список = окно->findChild<QComboBox*>(QStringLiteral("ИнтВремя1"));
-    if (!список) return;
+    QComboBox* список = итог::ИнтВремя1.в(окно);
     auto* вид = qobject_cast<QTableView*>(список->view());
-    if (!вид) return;
     // The style belongs to the window, which outlives the list that uses it.
     список->setStyle(new Список_под_полем(окно));
     вид->setPalette(список->palette());
@@ -151,26 +158,13 @@ void выровнять_список(QWidget* окно) {
     список->setMaxVisibleItems(11);
 }
 
-void Выход_Click() {
-    Выход_из_итога();
-}
-void CommandButton2_Click() {
-    формы::показать(Права);
-}
-void CommandButton3_Click() {
-    формы::показать(Справка);
-}
-
 }  // namespace
 
 QWidget* создать_Итог() {
     QWidget* окно = формы::построить(таблица());
     выровнять_список(окно);
     // The window is read, then left: the way out has the focus.
-    окно->findChild<QWidget*>(QStringLiteral("Выход"))->setFocus();
-    формы::по_щелчку(окно, QStringLiteral("Выход"), Выход_Click);
-    формы::по_щелчку(окно, QStringLiteral("CommandButton2"), CommandButton2_Click);
-    формы::по_щелчку(окно, QStringLiteral("CommandButton3"), CommandButton3_Click);
+    итог::Выход.в(окно)->setFocus();
     return окно;
 }
 

@@ -1,14 +1,12 @@
 // The tariff editor Тарифы: a strip with the two buttons, the mode check box and
 // seven pages, one per day, each a grid of ten rows of start, end and rate.
 
+#include "windows/tariffs.h"
+
 #include <QApplication>
-#include <QCheckBox>
-#include <QHash>
-#include <QLabel>
+#include <QPointer>
 #include <QProxyStyle>
 #include <QTabBar>
-#include <QTabWidget>
-#include <QLineEdit>
 
 #include "app/module1.h"
 #include "common/days.h"
@@ -91,20 +89,47 @@ void добавить_страницу(std::vector<формы::Элемент>& 
     }
 }
 
+void Продолжение_Click() {
+    формы::выгрузить(Тарифы);
+    Показ_меню();
+}
+
+// The mode is whatever the check box shows at the moment of the press.
+void СохранТарифов_Click() {
+    if (редактор_тарифов::ТипТарифа()->isChecked()) {
+        Сохранение_тарифов_будни();
+    } else {
+        Сохранение_тарифов();
+    }
+}
+
 const формы::Окно& таблица() {
     static const формы::Окно о = [] {
         формы::Окно окно{Тарифы, QStringLiteral("Ввод тарифов"), 120, 150, QColor(255, 255, 192), {}};
         auto& э = окно.элементы;
-        э.push_back({Вид::Надпись, QStringLiteral("Label33"),
-                     QStringLiteral("Введите или скорректируйте тарифы"), {2, 2, 60, 17},
-                     QColor(192, 255, 255), QColor(255, 0, 0), {QString(), 11, true}});
-        э.push_back({Вид::Кнопка, QStringLiteral("Продолжение"),
-                     QStringLiteral("Продолжение\n без \nсохранения"), {64, 2, 26, 17}});
-        э.push_back({Вид::Кнопка, QStringLiteral("СохранТарифов"),
-                     QStringLiteral("Сохранить\n тарифы"), {92, 2, 26, 17}});
-        э.push_back({Вид::Флажок, QStringLiteral("ТипТарифа"),
-                     QStringLiteral(" - одинаковые тарифы с понедельника по пятницу"), {2, 21, 116, 6}});
-        э.push_back({Вид::Вкладки, QStringLiteral("MultiPage1"), QString(), {2, 29, 116, 119}});
+        namespace р = редактор_тарифов;
+        э.push_back({Вид::Надпись,
+                     р::Label33,
+                     QStringLiteral("Введите или скорректируйте тарифы"),
+                     {2, 2, 60, 17},
+                     QColor(192, 255, 255),
+                     QColor(255, 0, 0),
+                     {QString(), 11, true}});
+        э.push_back({.вид = Вид::Кнопка,
+                     .имя = р::Продолжение,
+                     .надпись = QStringLiteral("Продолжение\n без \nсохранения"),
+                     .место = {64, 2, 26, 17},
+                     .щелчок = Продолжение_Click});
+        э.push_back({.вид = Вид::Кнопка,
+                     .имя = р::СохранТарифов,
+                     .надпись = QStringLiteral("Сохранить\n тарифы"),
+                     .место = {92, 2, 26, 17},
+                     .щелчок = СохранТарифов_Click});
+        э.push_back({Вид::Флажок,
+                     р::ТипТарифа,
+                     QStringLiteral(" - одинаковые тарифы с понедельника по пятницу"),
+                     {2, 21, 116, 6}});
+        э.push_back({Вид::Вкладки, р::MultiPage1, QString(), {2, 29, 116, 119}});
         for (int день = 1; день <= тарифы::дней; ++день) {
             э.push_back({Вид::Страница, имя_страницы(день),
                          дни::названия()[static_cast<std::size_t>(день - 1)], {}});
@@ -117,40 +142,17 @@ const формы::Окно& таблица() {
 
 // Tab goes through the entry boxes row by row: start, end, rate, then the next
 // row. The row-number boxes are only there to be read, so Tab passes them by.
-// The boxes are gathered by name in one walk: looking each one up walks the
-// whole window every time, which made opening the editor slow.
-void упорядочить_переходы(QWidget* окно) {
-    QHash<QString, QLineEdit*> поля;
-    for (QLineEdit* п : окно->findChildren<QLineEdit*>()) {
-        if (!поля.contains(п->objectName())) поля.insert(п->objectName(), п);
-    }
+void упорядочить_переходы(const редактор_тарифов::Поля_тарифов& поля) {
     for (int день = 1; день <= тарифы::дней; ++день) {
         QWidget* прежнее = nullptr;
         for (int ряд = 1; ряд <= тарифы::рядов; ++ряд) {
-            if (auto* номер = поля.value(имя_поля_номера(день, ряд))) {
-                номер->setFocusPolicy(Qt::ClickFocus);
-            }
+            поля[имя_поля_номера(день, ряд)]->setFocusPolicy(Qt::ClickFocus);
             for (Столбец столбец : {Столбец::Нач, Столбец::Кон, Столбец::Тар}) {
-                auto* поле = поля.value(тарифы::имя_поля(день, столбец, ряд));
-                if (прежнее && поле) QWidget::setTabOrder(прежнее, поле);
-                if (поле) прежнее = поле;
+                QLineEdit* поле = поля[тарифы::имя_поля(день, столбец, ряд)];
+                if (прежнее) QWidget::setTabOrder(прежнее, поле);
+                прежнее = поле;
             }
         }
-    }
-}
-
-void Продолжение_Click() {
-    формы::выгрузить(Тарифы);
-    Показ_меню();
-}
-
-// The mode is whatever the check box shows at the moment of the press.
-void СохранТарифов_Click() {
-    auto* флажок = формы::элемент<QCheckBox>(Тарифы, QStringLiteral("ТипТарифа"));
-    if (флажок && флажок->isChecked()) {
-        Сохранение_тарифов_будни();
-    } else {
-        Сохранение_тарифов();
     }
 }
 
@@ -170,8 +172,7 @@ public:
 // a narrower margin around each name and, where that is not enough, a slightly
 // smaller font, so that every page's tab stays in sight without scroll arrows.
 void уместить_вкладки(QWidget* окно) {
-    auto* вкладки = окно->findChild<QTabWidget*>(QStringLiteral("MultiPage1"));
-    if (!вкладки) return;
+    QTabWidget* вкладки = редактор_тарифов::MultiPage1.в(окно);
     QTabBar* полоса = вкладки->tabBar();
     // The style belongs to the window, which outlives the tab bar that uses it.
     полоса->setStyle(new Тесные_вкладки(окно));
@@ -183,17 +184,59 @@ void уместить_вкладки(QWidget* окно) {
     вкладки->setUsesScrollButtons(полоса->sizeHint().width() > вкладки->width());
 }
 
+// The boxes of the editor now open, gathered when it was built.
+struct Собранные_поля {
+    QPointer<QWidget> окно;
+    редактор_тарифов::Поля_тарифов поля;
+};
+
+Собранные_поля& собранные() {
+    static Собранные_поля с;
+    return с;
+}
+
 }  // namespace
+
+namespace редактор_тарифов {
+
+Поля_тарифов::Поля_тарифов(const QWidget* окно) {
+    const auto поля = окно->findChildren<QLineEdit*>();
+    по_имени_.reserve(поля.size());
+    for (QLineEdit* поле : поля) {
+        if (!по_имени_.contains(поле->objectName())) по_имени_.insert(поле->objectName(), поле);
+    }
+}
+
+QLineEdit* Поля_тарифов::operator[](const QString& имя) const {
+    QLineEdit* поле = по_имени_.value(имя);
+    if (!поле) формы::нет_элемента(Тарифы, имя);
+    return поле;
+}
+
+const Поля_тарифов& поля() {
+    const QWidget* окно = формы::открытое(Тарифы);
+    if (собранные().окно != окно) формы::нет_элемента(Тарифы, QStringLiteral("ПонНач1"));
+    return собранные().поля;
+}
+
+void показать_поле(const QString& имя) {
+    QLineEdit* поле = поля()[имя];
+    MultiPage1()->setCurrentWidget(поле->parentWidget());
+    поле->setFocus(Qt::OtherFocusReason);
+    поле->selectAll();
+}
+
+}  // namespace редактор_тарифов
 
 QWidget* создать_Тарифы() {
     QWidget* окно = формы::построить(таблица());
+    собранные() = {окно, редактор_тарифов::Поля_тарифов(окно)};
+    const редактор_тарифов::Поля_тарифов& поля = собранные().поля;
     уместить_вкладки(окно);
-    упорядочить_переходы(окно);
-    окно->findChild<QLabel*>(QStringLiteral("Label33"))->setAlignment(Qt::AlignCenter);
+    упорядочить_переходы(поля);
+    редактор_тарифов::Label33.в(окно)->setAlignment(Qt::AlignCenter);
     // The editor opens for typing: the cursor stands in Monday's first start box.
-    окно->findChild<QLineEdit*>(тарифы::имя_поля(1, Столбец::Нач, 1))->setFocus();
-    формы::по_щелчку(окно, QStringLiteral("Продолжение"), Продолжение_Click);
-    формы::по_щелчку(окно, QStringLiteral("СохранТарифов"), СохранТарифов_Click);
+    поля[тарифы::имя_поля(1, Столбец::Нач, 1)]->setFocus();
     return окно;
 }
 

@@ -1,5 +1,7 @@
 // The title window: a plain window with its picture and one button to the menu.
 
+#include "windows/title.h"
+
 #include <QIcon>
 #include <QPainter>
 #include <QPushButton>
@@ -17,6 +19,11 @@ namespace {
 constexpr double ширина_мм = 164.6;
 constexpr double высота_мм = 99.7;
 
+void Меню_Click() {
+    формы::выгрузить(Титул);
+    Показ_меню();
+}
+
 class Титульное_окно : public QWidget {
 public:
     Титульное_окно() : QWidget(nullptr, Qt::Window), картинка_(QStringLiteral(":/vremiks/title.svg")) {
@@ -29,13 +36,13 @@ public:
         setPalette(п);
         setAutoFillBackground(true);
         setFont(формы::шрифт_форм());
-        формы::добавить(this, {формы::Вид::Кнопка,
-                               QStringLiteral("Меню"),
-                               QStringLiteral("Главное меню"),
-                               {67.7, 2.1, 40.5, 15.1},
-                               QColor("#C0C0C0"),
-                               {},
-                               {QStringLiteral("Times New Roman"), 14.25, true}});
+        формы::добавить(this, {.вид = формы::Вид::Кнопка,
+                               .имя = титул::Меню,
+                               .надпись = QStringLiteral("Главное меню"),
+                               .место = {67.7, 2.1, 40.5, 15.1},
+                               .фон = QColor("#C0C0C0"),
+                               .шрифт = {QStringLiteral("Times New Roman"), 14.25, true},
+                               .щелчок = Меню_Click});
     }
 
 protected:
@@ -56,11 +63,6 @@ private:
     QSvgRenderer картинка_;
 };
 
-void Меню_Click() {
-    формы::выгрузить(Титул);
-    Показ_меню();
-}
-
 }  // namespace
 
 const QIcon& значок() {
@@ -69,9 +71,7 @@ const QIcon& значок() {
 }
 
 QWidget* создать_Титул() {
-    auto* окно = new Титульное_окно;
-    формы::по_щелчку(окно, QStringLiteral("Меню"), Меню_Click);
-    return окно;
+    return new Титульное_окно;
 }
 
 }  // namespace окна

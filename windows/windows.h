@@ -1,6 +1,7 @@
 #pragma once
 // The program's windows: each unit of this folder holds one window's table of
-// controls and its click handlers, and offers a maker for the forms layer.
+// controls and its click handlers, and offers a maker for the forms layer; its
+// header names the window's controls for the code module and the tests.
 
 #include <QString>
 

@@ -1,5 +1,6 @@
 #pragma once
-// The module state of the code module: one instance per run, zero or empty at start.
+// The module state of the code module Модуль1: its shared variables, one
+// instance per run, zero or empty at start.
 
 #include <QString>
 #include <array>

@@ -1,0 +1,19 @@
+#pragma once
+// The report window Отчет11: the title band with "Назад", the column captions
+// and the report text.
+
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include "windows/forms.h"
+#include "windows/windows.h"
+
+namespace окна::отчет11 {
+
+inline const формы::Элемент_окна<QLabel> Label9{Отчет11, QStringLiteral("Label9")};
+inline const формы::Элемент_окна<QPushButton> Возврат{Отчет11, QStringLiteral("Возврат")};
+inline const формы::Элемент_окна<QPlainTextEdit> ВыводОтчета{Отчет11,
+                                                             QStringLiteral("ВыводОтчета")};
+
+}  // namespace окна::отчет11

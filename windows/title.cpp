@@ -1,6 +1,7 @@
 // The title window: a plain window with its picture and one button to the menu.
 
 #include <QIcon>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
@@ -8,6 +9,7 @@
 
 #include "app/module1.h"
 #include "windows/forms.h"
+#include "windows/icon_sizes.h"
 #include "windows/windows.h"
 
 namespace окна {
@@ -39,9 +41,21 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* событие) override {
+        // The picture is drawn once at the window's size and the screen's scale and
+        // then copied; drawn again only when either changes.
+        const qreal масштаб = devicePixelRatioF();
+        const QSize точек = size() * масштаб;
+        if (снимок_.size() != точек || снимок_.devicePixelRatio() != масштаб) {
+            снимок_ = QPixmap(точек);
+            снимок_.setDevicePixelRatio(масштаб);
+            снимок_.fill(palette().color(QPalette::Window));
+            QPainter к(&снимок_);
+            картинка_.render(&к, QRectF(QPointF(0, 0), size()));
+        }
         QPainter p(this);
-        картинка_.render(&p, rect());
+        p.drawPixmap(событие->rect(), снимок_, QRectF(QPointF(событие->rect().topLeft()) * масштаб,
+                                                      QSizeF(событие->rect().size()) * масштаб));
     }
 
     void showEvent(QShowEvent*) override {
@@ -54,6 +68,7 @@ protected:
 
 private:
     QSvgRenderer картинка_;
+    QPixmap снимок_;
 };
 
 void Меню_Click() {
@@ -63,8 +78,17 @@ void Меню_Click() {
 
 }  // namespace
 
+// The window icon from PNG files of fixed sizes, read only when a size is asked for:
+// an SVG icon would be rendered at several sizes before every first window maps.
 const QIcon& значок() {
-    static const QIcon и(QStringLiteral(":/vremiks/icon.svg"));
+    static const QIcon и = [] {
+        QIcon з;
+        for (const int размер : размеры_значка) {
+            з.addFile(QStringLiteral(":/vremiks/icons/vremiks-%1.png").arg(размер),
+                      QSize(размер, размер));
+        }
+        return з;
+    }();
     return и;
 }
 

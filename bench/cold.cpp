@@ -26,6 +26,7 @@
 #include <vector>
 
 #include "app/start.h"
+#include "bench/data.h"
 #include "common/state.h"
 #include "report/report.h"
 #include "store/files.h"
@@ -69,8 +70,9 @@ void сбросить_пик() {
 // A round trip to the X server, so that everything sent before it (the painted
 // image included) has been carried out. Nothing to do on the offscreen platform.
 void дождаться_сервера() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11) return;
+    if (!x11 || !x11->connection()) return;
     struct Куки {
         unsigned int номер;
     };
@@ -376,6 +378,12 @@ int выполнить_ребёнка(int argc, char** argv) {
     const QString папка = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     int argc_qt = 1;
     QApplication приложение(argc_qt, argv);
+    if (что == "данные") {
+        // The data files of a log of argv[4] sessions into the folder, for measuring by hand.
+        if (argc < 5 || !QDir::setCurrent(папка)) return 2;
+        замер::создать_данные(std::atoi(argv[4]));
+        return 0;
+    }
     if (что == "пол") return пол();
     if (что == "титул") return титул();
     if (что == "отчет") return отчет(папка, Заполнение::Своё);

@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPlainTextEdit>
-#include <QTextBlock>
 #include <memory>
 #include <random>
 
@@ -20,6 +18,7 @@
 #include "report/report.h"
 #include "session_support.h"
 #include "tariffs_support.h"
+#include "windows/lines_view.h"
 
 namespace {
 
@@ -97,9 +96,9 @@ protected:
         нажать("Меню", "Отчет3");
         QStringList строки;
         QWidget* о = окно("Отчет11");
-        auto* вывод = о ? о->findChild<QPlainTextEdit*>("ВыводОтчета") : nullptr;
+        auto* вывод = окна::найти_просмотр(о, "ВыводОтчета");
         if (!вывод) return {"нет отчёта"};
-        for (QTextBlock б = вывод->document()->begin(); б.isValid(); б = б.next()) строки << б.text();
+        for (qsizetype i = 0; i < вывод->строк(); ++i) строки << вывод->строка(i);
         return строки;
     }
 };

@@ -150,7 +150,7 @@ protected:
         EXPECT_EQ(видимые(), QStringList{"Отчет11"});
         QString т = текст("Отчет11", "ВыводОтчета");
         нажать("Отчет11", "Возврат");
-        QStringList строки = т.split('\n');
+        QStringList строки = т.split('\r');
         if (!строки.isEmpty() && строки.last().isEmpty()) строки.removeLast();
         return строки;
     }

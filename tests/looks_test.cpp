@@ -20,6 +20,7 @@
 #include <set>
 
 #include "support.h"
+#include "windows/lines_view.h"
 #include "windows/windows.h"
 
 namespace {
@@ -227,6 +228,7 @@ TEST_F(Облик, кириллица_есть_в_шрифте_каждого_э
             if (auto* т = qobject_cast<QPlainTextEdit*>(w)) {
                 тексты.append({т->toPlainText(), т->font()});
             }
+            if (auto* п = dynamic_cast<окна::Просмотр_строк*>(w)) тексты.append({п->текст(), п->font()});
             if (auto* в = qobject_cast<QTabWidget*>(w)) {
                 for (int i = 0; i < в->count(); ++i)
                     тексты.append({в->tabText(i), в->tabBar()->font()});
@@ -388,6 +390,8 @@ TEST_F(Облик, элементы_названы_для_экранного_д�
                 текст = с->currentText();
             } else if (auto* т = qobject_cast<QPlainTextEdit*>(w)) {
                 текст = т->toPlainText();
+            } else if (auto* п = dynamic_cast<окна::Просмотр_строк*>(w)) {
+                текст = п->текст();
             } else {
                 continue;
             }

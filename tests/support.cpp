@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 
 #include "app/start.h"
+#include "windows/lines_view.h"
 
 namespace тест {
 
@@ -115,9 +116,11 @@ void GUI::ввести(const QString& окно_, const QString& поле, const 
         напечатать(строка, т);
         return;
     }
-    auto* текст_ = о->findChild<QPlainTextEdit*>(поле);
+    // A multi-line box: all selected, deleted and typed over, as a person does.
+    QWidget* текст_ = о->findChild<QPlainTextEdit*>(поле);
+    if (!текст_) текст_ = окна::найти_просмотр(о, поле);
     ASSERT_NE(текст_, nullptr) << "нет поля " << поле.toStdString();
-    текст_->selectAll();
+    QTest::keySequence(текст_, QKeySequence::SelectAll);
     QTest::keyClick(текст_, Qt::Key_Delete);
     напечатать(текст_, т);
 }
@@ -128,6 +131,7 @@ QString GUI::текст(const QString& окно_, const QString& поле) const
     if (auto* строка = о->findChild<QLineEdit*>(поле)) return строка->text();
     if (auto* список = о->findChild<QComboBox*>(поле)) return список->currentText();
     if (auto* т = о->findChild<QPlainTextEdit*>(поле)) return т->toPlainText();
+    if (auto* п = окна::найти_просмотр(о, поле)) return п->текст();
     return {};
 }
 

@@ -4,11 +4,11 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QPlainTextEdit>
 
 #include "app/module1.h"
 #include "report/report.h"
 #include "windows/forms.h"
+#include "windows/lines_view.h"
 #include "windows/windows.h"
 
 namespace окна {
@@ -72,30 +72,35 @@ const формы::Окно& таблица() {
                                   QColor("#000000"),
                                   {QStringLiteral("Arial"), 9, false}});
         }
-        т.элементы.push_back({Вид::Текст,
-                              имя_вывода,
-                              {},
-                              {лево_вывода, верх_подписей + высота_подписей,
-                               ширина_окна - 2 * лево_вывода,
-                               высота_окна - верх_подписей - высота_подписей - 1},
-                              QColor("#FFC0C0"),
-                              QColor("#000000"),
-                              {QStringLiteral("Courier New"), пунктов_вывода, true},
-                              {},
-                              QStringLiteral("Отчет по сеансам")});
         return т;
     }();
     return о;
 }
 
-// Lines keep their columns only unbroken and in a fixed-pitch face, whichever
-// font stands in for Courier New.
-void настроить_вывод(QPlainTextEdit* вывод) {
-    QFont шрифт = вывод->font();
+// The report box below the captions, to the window's edges: light pink, the
+// text bold in Courier New or a fixed-pitch face standing in for it (lines keep
+// their columns only so), a vertical scroll bar always there.
+Просмотр_строк* создать_вывод(QWidget* окно) {
+    auto* вывод = new Просмотр_строк(окно);
+    вывод->setObjectName(имя_вывода);
+    вывод->setAccessibleName(QStringLiteral("Отчет по сеансам"));
+    const double верх = верх_подписей + высота_подписей;
+    вывод->setGeometry(формы::пикселей(лево_вывода, окно), формы::пикселей(верх, окно),
+                       формы::пикселей(ширина_окна - 2 * лево_вывода, окно),
+                       формы::пикселей(высота_окна - верх - 1, окно));
+    QPalette п = вывод->palette();
+    for (auto роль : {QPalette::Window, QPalette::Base}) п.setColor(роль, QColor("#FFC0C0"));
+    п.setColor(QPalette::Text, QColor("#000000"));
+    вывод->setPalette(п);
+    QFont шрифт = окно->font();
+    шрифт.setFamilies(формы::семейства(QStringLiteral("Courier New")));
+    шрифт.setPointSizeF(пунктов_вывода);
+    шрифт.setBold(true);
     шрифт.setStyleHint(QFont::TypeWriter);
     шрифт.setFixedPitch(true);
     вывод->setFont(шрифт);
-    вывод->setLineWrapMode(QPlainTextEdit::NoWrap);
+    вывод->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    return вывод;
 }
 
 bool подписи_помещаются(const std::vector<QLabel*>& метки, double пунктов) {
@@ -111,11 +116,10 @@ bool подписи_помещаются(const std::vector<QLabel*>& метки,
 }
 
 // Puts each caption exactly over its column: the text starts at the box's frame
-// and document margin, and column k at k characters of the box's font.
-void выровнять_подписи(QWidget* окно, QPlainTextEdit* вывод) {
+// and margin, and column k at k characters of the box's font.
+void выровнять_подписи(QWidget* окно, Просмотр_строк* вывод) {
     const double знак = QFontMetricsF(вывод->font()).horizontalAdvance(QLatin1Char('0'));
-    const double начало_текста =
-        вывод->x() + вывод->frameWidth() + вывод->document()->documentMargin();
+    const double начало_текста = вывод->x() + вывод->frameWidth() + Просмотр_строк::поле;
     const int правый_край = вывод->x() + вывод->width();
     const auto столбцы = отчет::столбцы();
     std::vector<QLabel*> метки;
@@ -154,10 +158,7 @@ QWidget* создать_Отчет11() {
     if (auto* заголовок = окно->findChild<QLabel*>(QStringLiteral("Label9"))) {
         заголовок->setAlignment(Qt::AlignCenter);
     }
-    if (auto* вывод = окно->findChild<QPlainTextEdit*>(имя_вывода)) {
-        настроить_вывод(вывод);
-        выровнять_подписи(окно, вывод);
-    }
+    выровнять_подписи(окно, создать_вывод(окно));
     формы::по_щелчку(окно, QStringLiteral("Возврат"), Возврат_Click);
     return окно;
 }

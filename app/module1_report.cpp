@@ -62,8 +62,8 @@ public:
     }
 
 private:
-    static constexpr qsizetype в_блоке = 128;
-    static constexpr std::size_t блоков_в_памяти = 16;
+    static constexpr qsizetype в_блоке = 64;
+    static constexpr std::size_t блоков_в_памяти = 32;
 
     struct Блок {
         qsizetype номер;
@@ -95,7 +95,8 @@ private:
         for (const Тип_сеанс& з : записи) {
             QString т = отчет::текст_отчета(1, std::span(&з, 1));
             т.chop(1);
-            т.replace(0, начало_строки(1).size(), начало_строки(static_cast<qsizetype>(строки.size()) + 1));
+            т.replace(0, начало_строки(1).size(),
+                      начало_строки(static_cast<qsizetype>(строки.size()) + 1));
             строки.push_back(std::move(т));
         }
         return строки;

@@ -1,5 +1,6 @@
 #include "bench/cold.h"
 
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -20,7 +21,6 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <dlfcn.h>
 #include <map>
 #include <string>
 #include <vector>
@@ -55,7 +55,8 @@ std::pair<long, long> память_кб() {
     if (ф.open(QIODevice::ReadOnly)) {
         for (const QByteArray& строка : ф.readAll().split('\n')) {
             if (строка.startsWith("VmHWM:")) пик = строка.mid(6).trimmed().split(' ')[0].toLong();
-            if (строка.startsWith("VmRSS:")) сейчас = строка.mid(6).trimmed().split(' ')[0].toLong();
+            if (строка.startsWith("VmRSS:"))
+                сейчас = строка.mid(6).trimmed().split(' ')[0].toLong();
         }
     }
     return {пик, сейчас};
@@ -281,6 +282,8 @@ int отчет(const QString& папка, Заполнение как) {
     }
 
     Наблюдатель н(окна::Отчет11);
+    // The program's peak so far; then the peak starts again from what it holds now.
+    const long пик_до_кб = память_кб().first;
     сбросить_пик();
     const long было_кб = память_кб().second;
     const std::int64_t щелчок = сейчас_нс();
@@ -290,19 +293,21 @@ int отчет(const QString& папка, Заполнение как) {
     while (!заполнено) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const std::int64_t заполнено_нс = сейчас_нс();
     if (!формы::найти(окна::Отчет11)) return 1;
-    const long рост = память_кб().first - было_кб;
-    std::printf("заполнено=%lld ", static_cast<long long>(заполнено_нс));
-    сообщить(н, щелчок, рост);
+    const long пик_кб = память_кб().first;
+    std::printf("заполнено=%lld пик_программы_кб=%ld ", static_cast<long long>(заполнено_нс),
+                std::max(0L, пик_кб - пик_до_кб));
+    сообщить(н, щелчок, пик_кб - было_кб);
     return 0;
 }
 
 // --- the parent ----------------------------------------------------------------------
 
 struct Повтор {
-    double мс = 0;          // the figure: to the painted window
-    double лаг_мс = 0;      // from the window's mapping to its painted image
+    double мс = 0;            // the figure: to the painted window
+    double лаг_мс = 0;        // from the window's mapping to its painted image
     double заполнено_мс = 0;  // to the box filled (the same as мс but for steps)
-    double рост_мб = 0;     // peak memory added
+    double рост_мб = 0;       // the peak resident size while opening, over the size before
+    double пик_мб = 0;        // what opening added to the program's peak so far
 };
 
 bool запустить(const std::vector<std::string>& аргументы, const QString& журнал_ошибок,
@@ -326,7 +331,8 @@ bool запустить(const std::vector<std::string>& аргументы, cons
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const std::int64_t пуск = сейчас_нс();
     pid_t ребёнок = 0;
-    const int код = posix_spawn(&ребёнок, "/proc/self/exe", &действия, nullptr, argv.data(), environ);
+    const int код =
+        posix_spawn(&ребёнок, "/proc/self/exe", &действия, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&действия);
     close(труба[1]);
     std::string вывод;
@@ -347,8 +353,10 @@ bool запустить(const std::vector<std::string>& аргументы, cons
     const long long начало = значения["начало"] ? значения["начало"] : пуск;
     итог.мс = (значения["готово"] - начало) / 1e6;
     итог.лаг_мс = (значения["готово"] - значения["показано"]) / 1e6;
-    итог.заполнено_мс = значения.count("заполнено") ? (значения["заполнено"] - начало) / 1e6 : итог.мс;
+    итог.заполнено_мс =
+        значения.count("заполнено") ? (значения["заполнено"] - начало) / 1e6 : итог.мс;
     итог.рост_мб = значения["рост_кб"] / 1024.0;
+    итог.пик_мб = значения["пик_программы_кб"] / 1024.0;
     return true;
 }
 
@@ -369,7 +377,9 @@ QString разброс(const std::vector<double>& в, int знаков) {
 
 }  // namespace
 
-bool ребёнок(int argc, char** argv) { return argc > 1 && std::strcmp(argv[1], "--ребёнок") == 0; }
+bool ребёнок(int argc, char** argv) {
+    return argc > 1 && std::strcmp(argv[1], "--ребёнок") == 0;
+}
 
 int выполнить_ребёнка(int argc, char** argv) {
     // argv: the binary, "--ребёнок", what, [folder]
@@ -394,7 +404,7 @@ int выполнить_ребёнка(int argc, char** argv) {
 
 bool замерить(int кругов, const QString& полный, const QString& пустой) {
     struct Замер {
-        const char* что;
+        std::string что;
         std::vector<std::string> аргументы;
         std::vector<Повтор> повторы;
     };
@@ -408,21 +418,35 @@ bool замерить(int кругов, const QString& полный, const QStri
         {"по_шагам", {"--ребёнок", "отчет_по_шагам", п}, {}},
     };
     const QString журнал = QDir(полный).filePath(QStringLiteral("../ребёнок.txt"));
+    auto один = [&](Замер& з) {
+        Повтор п_;
+        if (!запустить(з.аргументы, журнал, п_)) {
+            QFile ф(журнал);
+            ф.open(QIODevice::ReadOnly);
+            std::fprintf(stderr, "the repetition %s failed:\n%s\n", з.что.c_str(),
+                         ф.readAll().constData());
+            return false;
+        }
+        з.повторы.push_back(п_);
+        return true;
+    };
+    // The start of a process varies more than anything the title window adds to
+    // it: the title and its floor run five times a round, in turns, each title
+    // paired with the floor next to it.
+    constexpr int пар_в_круге = 5;
     for (int к = 0; к < кругов; ++к) {
-        for (Замер& з : замеры) {
-            Повтор п_;
-            if (!запустить(з.аргументы, журнал, п_)) {
-                QFile ф(журнал);
-                ф.open(QIODevice::ReadOnly);
-                std::fprintf(stderr, "the repetition %s failed:\n%s\n", з.что, ф.readAll().constData());
+        for (int i = 0; i < пар_в_круге; ++i) {
+            const bool пол_первым = (к + i) % 2 == 0;
+            if (!один(замеры[пол_первым ? 0 : 1]) || !один(замеры[пол_первым ? 1 : 0]))
                 return false;
-            }
-            з.повторы.push_back(п_);
+        }
+        for (std::size_t i = 2; i < замеры.size(); ++i) {
+            if (!один(замеры[i])) return false;
         }
     }
     auto ряд = [&](const char* что, double Повтор::*поле) {
         for (const Замер& з : замеры) {
-            if (std::strcmp(з.что, что) != 0) continue;
+            if (з.что != что) continue;
             std::vector<double> в;
             for (const Повтор& п_ : з.повторы) в.push_back(п_.*поле);
             return в;
@@ -432,34 +456,56 @@ bool замерить(int кругов, const QString& полный, const QStri
     auto отношения = [&](const char* верх, const char* низ) {
         const auto в = ряд(верх, &Повтор::мс), н = ряд(низ, &Повтор::мс);
         std::vector<double> о;
-        for (std::size_t i = 0; i < в.size(); ++i) о.push_back(в[i] / н[i]);
+        for (std::size_t i = 0; i < в.size() && i < н.size(); ++i) о.push_back(в[i] / н[i]);
         return о;
     };
-    std::printf("\nХолодные замеры: каждый повтор в новом процессе, платформа %s, %d кругов;\n"
-                "медиана (наименьшее–наибольшее)\n\n",
-                qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM")), кругов);
-    auto строка = [](const char* что, const QString& значение, const char* цель) {
-        std::printf("  %-58s %-26s %s\n", что, qPrintable(значение), цель);
+    auto строка = [](const char* что, const QString& значение, const char* цель = "") {
+        const QString с = QString::fromUtf8(что);
+        std::printf("  %s%s %s%s %s\n", qPrintable(с),
+                    qPrintable(QString(std::max<qsizetype>(1, 62 - с.size()), ' ')),
+                    qPrintable(значение),
+                    qPrintable(QString(std::max<qsizetype>(1, 24 - значение.size()), ' ')), цель);
     };
-    строка("пол: окно с одной кнопкой, от запуска до рисунка, мс", разброс(ряд("пол", &Повтор::мс), 1), "");
-    строка("титул: от запуска до рисунка, мс", разброс(ряд("титул", &Повтор::мс), 1), "");
-    строка("титул / пол", разброс(отношения("титул", "пол"), 3), "цель ≤ 1,05");
-    строка("  от показа до рисунка: пол, мс", разброс(ряд("пол", &Повтор::лаг_мс), 2), "");
-    строка("  от показа до рисунка: титул, мс", разброс(ряд("титул", &Повтор::лаг_мс), 2), "");
-    строка("отчёт, пустой журнал: от щелчка до рисунка, мс", разброс(ряд("пустой", &Повтор::мс), 1), "");
-    строка("отчёт, 32767 сеансов: от щелчка до рисунка, мс", разброс(ряд("полный", &Повтор::мс), 1), "");
-    строка("полный / пустой", разброс(отношения("полный", "пустой"), 3), "цель ≤ 1,5");
-    строка("рост пиковой памяти от открытия полного, МБ", разброс(ряд("полный", &Повтор::рост_мб), 2),
-           "цель ≤ 5");
-    строка("  рост пиковой памяти от открытия пустого, МБ", разброс(ряд("пустой", &Повтор::рост_мб), 2), "");
-    строка("прежний способ, поле заполнено целиком: до рисунка, мс",
-           разброс(ряд("целиком", &Повтор::мс), 1), "");
-    строка("  его рост пиковой памяти, МБ", разброс(ряд("целиком", &Повтор::рост_мб), 2), "");
-    строка("поле заполняется шагами после показа: до рисунка, мс",
-           разброс(ряд("по_шагам", &Повтор::мс), 1), "");
-    строка("  до последнего шага, мс", разброс(ряд("по_шагам", &Повтор::заполнено_мс), 1), "");
-    строка("  его рост пиковой памяти, МБ", разброс(ряд("по_шагам", &Повтор::рост_мб), 2), "");
+    auto мс = [&](const char* что, double Повтор::*поле = &Повтор::мс) {
+        return разброс(ряд(что, поле), 1);
+    };
+    auto мб = [&](const char* что, double Повтор::*поле) { return разброс(ряд(что, поле), 2); };
+    auto цель = [](const std::vector<double>& в, double предел) {
+        return медиана(в) <= предел ? "в цели" : "ВНЕ ЦЕЛИ";
+    };
+
+    std::printf(
+        "\nХолодные замеры, каждый повтор в новом процессе: платформа %s, %d кругов "
+        "(пол и титул по %d раз).\nМедиана (наименьшее–наибольшее).\n\n",
+        qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM")), кругов, пар_в_круге * кругов);
+    std::printf("Титульное окно, от запуска процесса до нарисованного окна:\n");
+    строка("пол: окно с одной кнопкой, мс", мс("пол"));
+    строка("титул, мс", мс("титул"));
+    const auto т_п = отношения("титул", "пол");
+    строка("титул / пол (по парам)", разброс(т_п, 3),
+           (std::string("цель ≤ 1,05: ") + цель(т_п, 1.05)).c_str());
+    строка("  от показа окна (Expose) до рисунка: пол, мс", мс("пол", &Повтор::лаг_мс));
+    строка("  от показа окна (Expose) до рисунка: титул, мс", мс("титул", &Повтор::лаг_мс));
+    std::printf("\nОтчёт из главного меню, от щелчка по «Отчет» до нарисованного окна:\n");
+    строка("пустой журнал, мс", мс("пустой"));
+    строка("32767 сеансов, мс", мс("полный"));
+    const auto п_п = отношения("полный", "пустой");
+    строка("полный / пустой (по кругам)", разброс(п_п, 3),
+           (std::string("цель ≤ 1,5: ") + цель(п_п, 1.5)).c_str());
+    const auto рост = ряд("полный", &Повтор::рост_мб);
+    строка("рост памяти при открытии полного (пик − до щелчка), МБ", мб("полный", &Повтор::рост_мб),
+           (std::string("цель ≤ 5: ") + цель(рост, 5)).c_str());
+    строка("  то же для пустого, МБ", мб("пустой", &Повтор::рост_мб));
+    строка("  рост пика программы от открытия полного, МБ", мб("полный", &Повтор::пик_мб));
+    std::printf(
+        "\nДругие способы заполнить поле (QPlainTextEdit на месте поля отчёта, 32767 сеансов):\n");
+    строка("поле заполнено целиком, как прежде: до рисунка, мс", мс("целиком"));
+    строка("  рост памяти, МБ", мб("целиком", &Повтор::рост_мб));
+    строка("поле заполняется шагами после показа: до рисунка, мс", мс("по_шагам"));
+    строка("  до последнего шага, мс", мс("по_шагам", &Повтор::заполнено_мс));
+    строка("  рост памяти к последнему шагу, МБ", мб("по_шагам", &Повтор::рост_мб));
     std::printf("\n");
+    std::fflush(stdout);
     return true;
 }
 

@@ -75,4 +75,3 @@ void тёплое_окно_отчета(benchmark::State& state) {
 BENCHMARK(тёплое_окно_отчета)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-

@@ -10,6 +10,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleHints>
+#include <QTextLayout>
+#include <QTimer>
 #include <algorithm>
 #include <cmath>
 
@@ -19,12 +21,29 @@ namespace {
 
 // A separator between words for double clicks and Ctrl+arrows: the blanks that
 // line up the columns.
-bool пробел(QChar с) { return с.isSpace(); }
+bool пробел(QChar с) {
+    return с.isSpace();
+}
+
+// One line laid out unbroken in the box's font; `ширина` gets its width.
+std::unique_ptr<QTextLayout> разметить(const QString& текст, const QFont& шрифт) {
+    auto р = std::make_unique<QTextLayout>(текст, шрифт);
+    QTextOption о;
+    о.setWrapMode(QTextOption::NoWrap);
+    р->setTextOption(о);
+    р->setCacheEnabled(true);
+    р->beginLayout();
+    QTextLine л = р->createLine();
+    if (л.isValid()) л.setPosition(QPointF(0, 0));
+    р->endLayout();
+    return р;
+}
 
 }  // namespace
 
 Просмотр_строк* найти_просмотр(const QWidget* окно, const QString& имя) {
-    return окно ? dynamic_cast<Просмотр_строк*>(окно->findChild<QAbstractScrollArea*>(имя)) : nullptr;
+    return окно ? dynamic_cast<Просмотр_строк*>(окно->findChild<QAbstractScrollArea*>(имя))
+                : nullptr;
 }
 
 Просмотр_строк::Просмотр_строк(QWidget* родитель) : QAbstractScrollArea(родитель) {
@@ -45,11 +64,12 @@ void Просмотр_строк::показать(std::shared_ptr<const Ист�
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
     обновить_полосы();
-    измерить_видимые();
     viewport()->update();
 }
 
-qsizetype Просмотр_строк::строк() const { return источник_ ? std::max<qsizetype>(источник_->строк(), 1) : 1; }
+qsizetype Просмотр_строк::строк() const {
+    return источник_ ? std::max<qsizetype>(источник_->строк(), 1) : 1;
+}
 
 QString Просмотр_строк::строка(qsizetype номер) const {
     if (!источник_ || номер < 0 || номер >= источник_->строк()) return {};
@@ -122,7 +142,9 @@ int Просмотр_строк::строк_в_окне() const {
     return std::max(1, (viewport()->height() - 2 * поле) / высота_строки());
 }
 
-qsizetype Просмотр_строк::первая_видимая() const { return verticalScrollBar()->value(); }
+qsizetype Просмотр_строк::первая_видимая() const {
+    return verticalScrollBar()->value();
+}
 
 void Просмотр_строк::обновить_полосы() {
     const int видно = строк_в_окне();
@@ -137,51 +159,35 @@ void Просмотр_строк::обновить_полосы() {
     г->setPageStep(viewport()->width());
 }
 
-// Measures the lines in sight; a wider one than any before widens the range of
-// the horizontal scroll bar.
-void Просмотр_строк::измерить_видимые() {
-    const QFontMetricsF мера(font());
-    const qsizetype первая = первая_видимая();
-    const qsizetype последняя = std::min(строк() - 1, первая + строк_в_окне());
-    qreal ширина = ширина_текста_;
-    for (qsizetype i = первая; i <= последняя; ++i) {
-        ширина = std::max(ширина, мера.horizontalAdvance(строка(i)));
-    }
-    if (ширина > ширина_текста_) {
-        ширина_текста_ = ширина;
-        обновить_полосы();
-    }
+// A line wider than any painted before widens the range of the horizontal scroll
+// bar, after the paint.
+void Просмотр_строк::учесть_ширину(qreal ширина) {
+    if (ширина <= ширина_текста_) return;
+    ширина_текста_ = ширина;
+    QTimer::singleShot(0, this, [this] { обновить_полосы(); });
 }
 
 QRect Просмотр_строк::место_знака(Место м) const {
-    const QFontMetricsF мера(font());
     const QString т = строка(м.строка);
-    const qreal x = поле + мера.horizontalAdvance(т.left(std::clamp<qsizetype>(м.знак, 0, т.size()))) -
-                    horizontalScrollBar()->value();
+    const auto р = разметить(т, font());
+    const qreal x =
+        поле +
+        р->lineAt(0).cursorToX(static_cast<int>(std::clamp<qsizetype>(м.знак, 0, т.size()))) -
+        horizontalScrollBar()->value();
     const int y = поле + static_cast<int>(м.строка - первая_видимая()) * высота_строки();
     return QRect(static_cast<int>(std::round(x)), y, 1, высота_строки());
 }
 
 Просмотр_строк::Место Просмотр_строк::место_в_точке(QPoint точка) const {
     Место м;
-    const qsizetype строка_ = первая_видимая() +
-                              static_cast<qsizetype>(std::floor(
-                                  static_cast<double>(точка.y() - поле) / высота_строки()));
+    const qsizetype строка_ =
+        первая_видимая() +
+        static_cast<qsizetype>(std::floor(static_cast<double>(точка.y() - поле) / высота_строки()));
     м.строка = std::clamp<qsizetype>(строка_, 0, строк() - 1);
-    const QString т = строка(м.строка);
-    const QFontMetricsF мера(font());
-    const qreal x = точка.x() - поле + horizontalScrollBar()->value();
-    // The character boundary nearest to x.
-    qreal слева = 0;
-    м.знак = т.size();
-    for (qsizetype i = 0; i < т.size(); ++i) {
-        const qreal справа = мера.horizontalAdvance(т.left(i + 1));
-        if (x < (слева + справа) / 2) {
-            м.знак = i;
-            break;
-        }
-        слева = справа;
-    }
+    const auto р = разметить(строка(м.строка), font());
+    // The character boundary nearest to the point.
+    м.знак = р->lineAt(0).xToCursor(точка.x() - поле + horizontalScrollBar()->value(),
+                                    QTextLine::CursorBetweenCharacters);
     return м;
 }
 
@@ -204,35 +210,39 @@ void Просмотр_строк::показать_курсор() {
 void Просмотр_строк::paintEvent(QPaintEvent*) {
     QPainter p(viewport());
     const QPalette& п = palette();
-    const QFontMetricsF мера(font());
     const int высота = высота_строки();
     const qsizetype первая = первая_видимая();
     const qsizetype последняя = std::min(строк() - 1, первая + строк_в_окне());
     const Место от = std::min(якорь_, курсор_);
     const Место до = std::max(якорь_, курсор_);
     const qreal сдвиг = поле - horizontalScrollBar()->value();
-    const qreal базовая = мера.ascent();
-    const qreal конец_строки = мера.horizontalAdvance(QLatin1Char(' '));
-    p.setFont(font());
+    p.setPen(п.color(QPalette::Text));
     for (qsizetype i = первая; i <= последняя; ++i) {
         const QString т = строка(i);
-        const int y = поле + static_cast<int>(i - первая) * высота;
-        p.setPen(п.color(QPalette::Text));
-        p.drawText(QPointF(сдвиг, y + базовая), т);
-        if (от == до || i < от.строка || i > до.строка) continue;
-        // The selected part, over its own background; a selected line end shows as a blank.
-        const qsizetype а = i == от.строка ? от.знак : 0;
-        const qsizetype б = i == до.строка ? до.знак : т.size();
-        const qreal лево = сдвиг + мера.horizontalAdvance(т.left(а));
-        qreal право = сдвиг + мера.horizontalAdvance(т.left(б));
-        if (i < до.строка) право += конец_строки;
-        const QRectF полоса(лево, y, право - лево, высота);
-        p.save();
-        p.setClipRect(полоса);
-        p.fillRect(полоса, п.color(QPalette::Highlight));
-        p.setPen(п.color(QPalette::HighlightedText));
-        p.drawText(QPointF(сдвиг, y + базовая), т);
-        p.restore();
+        const auto р = разметить(т, font());
+        const QPointF где(сдвиг, поле + static_cast<qreal>(i - первая) * высота);
+        учесть_ширину(р->lineAt(0).naturalTextWidth());
+        QList<QTextLayout::FormatRange> выделение;
+        if (от != до && i >= от.строка && i <= до.строка) {
+            // The selected part on its own background; a selected line end shows
+            // as a blank behind the line.
+            const qsizetype а = i == от.строка ? от.знак : 0;
+            const qsizetype б = i == до.строка ? до.знак : т.size();
+            QTextLayout::FormatRange часть;
+            часть.start = static_cast<int>(а);
+            часть.length = static_cast<int>(б - а);
+            часть.format.setBackground(п.brush(QPalette::Highlight));
+            часть.format.setForeground(п.brush(QPalette::HighlightedText));
+            выделение << часть;
+            if (i < до.строка) {
+                const qreal x = где.x() + р->lineAt(0).cursorToX(static_cast<int>(т.size()));
+                p.fillRect(
+                    QRectF(x, где.y(), QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' ')),
+                           высота),
+                    п.brush(QPalette::Highlight));
+            }
+        }
+        р->draw(&p, где, выделение);
     }
     if (hasFocus()) p.fillRect(место_знака(курсор_), п.color(QPalette::Text));
 }
@@ -240,11 +250,9 @@ void Просмотр_строк::paintEvent(QPaintEvent*) {
 void Просмотр_строк::resizeEvent(QResizeEvent* событие) {
     QAbstractScrollArea::resizeEvent(событие);
     обновить_полосы();
-    измерить_видимые();
 }
 
 void Просмотр_строк::scrollContentsBy(int, int) {
-    измерить_видимые();
     viewport()->update();
 }
 
@@ -253,7 +261,7 @@ void Просмотр_строк::changeEvent(QEvent* событие) {
     if (событие->type() == QEvent::FontChange) {
         ширина_текста_ = 0;
         обновить_полосы();
-        измерить_видимые();
+        viewport()->update();
     }
 }
 
@@ -316,23 +324,44 @@ void Просмотр_строк::keyPressEvent(QKeyEvent* е) {
         Место м = курсор_;
         const qsizetype страница = строк_в_окне();
         switch (х.ход) {
-            case QKeySequence::MoveToNextChar: м = соседнее(м, 1); break;
-            case QKeySequence::MoveToPreviousChar: м = соседнее(м, -1); break;
-            case QKeySequence::MoveToNextWord: м = край_слова(м, 1); break;
-            case QKeySequence::MoveToPreviousWord: м = край_слова(м, -1); break;
-            case QKeySequence::MoveToNextLine: ++м.строка; break;
-            case QKeySequence::MoveToPreviousLine: м.строка = std::max<qsizetype>(0, м.строка - 1); break;
-            case QKeySequence::MoveToNextPage: м.строка += страница; break;
+            case QKeySequence::MoveToNextChar:
+                м = соседнее(м, 1);
+                break;
+            case QKeySequence::MoveToPreviousChar:
+                м = соседнее(м, -1);
+                break;
+            case QKeySequence::MoveToNextWord:
+                м = край_слова(м, 1);
+                break;
+            case QKeySequence::MoveToPreviousWord:
+                м = край_слова(м, -1);
+                break;
+            case QKeySequence::MoveToNextLine:
+                ++м.строка;
+                break;
+            case QKeySequence::MoveToPreviousLine:
+                м.строка = std::max<qsizetype>(0, м.строка - 1);
+                break;
+            case QKeySequence::MoveToNextPage:
+                м.строка += страница;
+                break;
             case QKeySequence::MoveToPreviousPage:
                 м.строка = std::max<qsizetype>(0, м.строка - страница);
                 break;
-            case QKeySequence::MoveToStartOfLine: м.знак = 0; break;
-            case QKeySequence::MoveToEndOfLine: м.знак = строка(м.строка).size(); break;
-            case QKeySequence::MoveToStartOfDocument: м = {}; break;
+            case QKeySequence::MoveToStartOfLine:
+                м.знак = 0;
+                break;
+            case QKeySequence::MoveToEndOfLine:
+                м.знак = строка(м.строка).size();
+                break;
+            case QKeySequence::MoveToStartOfDocument:
+                м = {};
+                break;
             case QKeySequence::MoveToEndOfDocument:
                 м = {строк() - 1, std::numeric_limits<qsizetype>::max()};
                 break;
-            default: break;
+            default:
+                break;
         }
         поставить_курсор(м, выделяя);
         if (выделяя) выделение_для_мыши();
@@ -347,8 +376,7 @@ void Просмотр_строк::mousePressEvent(QMouseEvent* е) {
         QAbstractScrollArea::mousePressEvent(е);
         return;
     }
-    поставить_курсор(место_в_точке(е->position().toPoint()),
-                     е->modifiers() & Qt::ShiftModifier);
+    поставить_курсор(место_в_точке(е->position().toPoint()), е->modifiers() & Qt::ShiftModifier);
     тянем_ = true;
     мышь_ = е->position().toPoint();
 }

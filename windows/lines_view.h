@@ -87,7 +87,7 @@ private:
     Место соседнее(Место м, int шаг_знаков) const;
     Место край_слова(Место м, int направление) const;
     void обновить_полосы();
-    void измерить_видимые();
+    void учесть_ширину(qreal ширина);
     void показать_курсор();
     void выделение_для_мыши() const;
 
@@ -95,8 +95,8 @@ private:
     QChar разделитель_ = QChar(u'\n');
     Место якорь_;
     Место курсор_;
-    // The widest line measured so far; the lines out of sight are measured when
-    // they come into it, and the horizontal scroll bar grows with them.
+    // The widest line painted so far: a line is measured when it comes into sight,
+    // and the horizontal scroll bar grows with the lines.
     qreal ширина_текста_ = 0;
     bool тянем_ = false;
     QPoint мышь_;

@@ -1,33 +1,36 @@
 // The title window: a plain window with its picture and one button to the menu.
 
+#include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QMap>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
+#include <memory>
 
 #include "app/module1.h"
 #include "windows/forms.h"
-#include "windows/icon_sizes.h"
+#include "windows/pictures.h"
 #include "windows/windows.h"
 
 namespace окна {
 
 namespace {
 
-constexpr double ширина_мм = 164.6;
-constexpr double высота_мм = 99.7;
-
 class Титульное_окно : public QWidget {
 public:
-    Титульное_окно() : QWidget(nullptr, Qt::Window), картинка_(QStringLiteral(":/vremiks/title.svg")) {
+    Титульное_окно() : QWidget(nullptr, Qt::Window) {
         setObjectName(Титул);
         setWindowTitle(QStringLiteral("Vremiks"));
         setWindowIcon(значок());
-        setFixedSize(формы::пикселей(ширина_мм), формы::пикселей(высота_мм));
+        setFixedSize(формы::пикселей(ширина_титула_мм), формы::пикселей(высота_титула_мм));
         QPalette п = palette();
-        п.setColor(QPalette::Window, QColor("#FFE0C0"));
+        п.setColor(QPalette::Window, QColor::fromRgb(фон_титула));
         setPalette(п);
         setAutoFillBackground(true);
         setFont(формы::шрифт_форм());
@@ -42,20 +45,15 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* событие) override {
-        // The picture is drawn once at the window's size and the screen's scale and
-        // then copied; drawn again only when either changes.
         const qreal масштаб = devicePixelRatioF();
         const QSize точек = size() * масштаб;
         if (снимок_.size() != точек || снимок_.devicePixelRatio() != масштаб) {
-            снимок_ = QPixmap(точек);
-            снимок_.setDevicePixelRatio(масштаб);
-            снимок_.fill(palette().color(QPalette::Window));
-            QPainter к(&снимок_);
-            картинка_.render(&к, QRectF(QPointF(0, 0), size()));
+            снимок_ = нарисовать(точек, масштаб);
         }
         QPainter p(this);
-        p.drawPixmap(событие->rect(), снимок_, QRectF(QPointF(событие->rect().topLeft()) * масштаб,
-                                                      QSizeF(событие->rect().size()) * масштаб));
+        const QRect где = событие->rect();
+        p.drawImage(где, снимок_,
+                    QRectF(QPointF(где.topLeft()) * масштаб, QSizeF(где.size()) * масштаб));
     }
 
     void showEvent(QShowEvent*) override {
@@ -67,8 +65,79 @@ protected:
     }
 
 private:
-    QSvgRenderer картинка_;
-    QPixmap снимок_;
+    // The picture at the window's size and the screen's scale: the one drawn when
+    // building where it fits, else the SVG rendered once, until either changes.
+    QImage нарисовать(QSize точек, qreal масштаб) {
+        if (масштаб == 1 && точек == QSize(ширина_готовой_картинки, высота_готовой_картинки)) {
+            QImage готовая(reinterpret_cast<const uchar*>(готовая_картинка), точек.width(),
+                           точек.height(), QImage::Format_RGB32);
+            return готовая;
+        }
+        if (!картинка_)
+            картинка_ = std::make_unique<QSvgRenderer>(QStringLiteral(":/vremiks/title.svg"));
+        QImage снимок(точек, QImage::Format_RGB32);
+        снимок.fill(QColor::fromRgb(фон_титула));
+        QPainter к(&снимок);
+        картинка_->render(&к, QRectF(QPointF(0, 0), QSizeF(точек)));
+        к.end();
+        снимок.setDevicePixelRatio(масштаб);
+        return снимок;
+    }
+
+    std::unique_ptr<QSvgRenderer> картинка_;
+    QImage снимок_;
+};
+
+// The window icon from the pictures of fixed sizes drawn when building. An SVG
+// icon would be rendered at several sizes before the first window maps, and one
+// of image files looks for icon and image plugins first.
+class Готовый_значок final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& размер, QIcon::Mode вид, QIcon::State) override {
+        const int нужно = std::max(размер.width(), размер.height());
+        int взять = размеры_значка.back();
+        for (const int р : размеры_значка) {
+            if (р >= нужно) {
+                взять = р;
+                break;
+            }
+        }
+        QPixmap& п = готовые_[взять];
+        if (п.isNull()) {
+            const std::uint32_t* точки = точки_значков;
+            for (const int р : размеры_значка) {
+                if (р == взять) break;
+                точки += р * р;
+            }
+            п = QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(точки), взять, взять,
+                                          QImage::Format_ARGB32_Premultiplied));
+        }
+        QPixmap итог = взять > нужно
+                           ? п.scaled(нужно, нужно, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                           : п;
+        if (вид != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QStyleOption о;
+            итог = QApplication::style()->generatedIconPixmap(вид, итог, &о);
+        }
+        return итог;
+    }
+    QSize actualSize(const QSize& размер, QIcon::Mode вид, QIcon::State состояние) override {
+        return pixmap(размер, вид, состояние).size();
+    }
+    void paint(QPainter* p, const QRect& где, QIcon::Mode вид, QIcon::State состояние) override {
+        const qreal масштаб = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+        p->drawPixmap(где, pixmap(где.size() * масштаб, вид, состояние));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> размеры;
+        for (const int р : размеры_значка) размеры << QSize(р, р);
+        return размеры;
+    }
+    QIconEngine* clone() const override { return new Готовый_значок(*this); }
+    QString key() const override { return QStringLiteral("Vremiks"); }
+
+private:
+    QMap<int, QPixmap> готовые_;
 };
 
 void Меню_Click() {
@@ -78,17 +147,8 @@ void Меню_Click() {
 
 }  // namespace
 
-// The window icon from PNG files of fixed sizes, read only when a size is asked for:
-// an SVG icon would be rendered at several sizes before every first window maps.
 const QIcon& значок() {
-    static const QIcon и = [] {
-        QIcon з;
-        for (const int размер : размеры_значка) {
-            з.addFile(QStringLiteral(":/vremiks/icons/vremiks-%1.png").arg(размер),
-                      QSize(размер, размер));
-        }
-        return з;
-    }();
+    static const QIcon и(new Готовый_значок);
     return и;
 }
 

@@ -431,9 +431,9 @@ bool замерить(int кругов, const QString& полный, const QStri
         return true;
     };
     // The start of a process varies more than anything the title window adds to
-    // it: the title and its floor run five times a round, in turns, each title
+    // it: the title and its floor run eight times a round, in turns, each title
     // paired with the floor next to it.
-    constexpr int пар_в_круге = 5;
+    constexpr int пар_в_круге = 8;
     for (int к = 0; к < кругов; ++к) {
         for (int i = 0; i < пар_в_круге; ++i) {
             const bool пол_первым = (к + i) % 2 == 0;

@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMimeData>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -24,6 +25,35 @@ namespace {
 bool пробел(QChar с) {
     return с.isSpace();
 }
+
+// What is selected, for the clipboard: the text is made only when a program
+// asks for it (a selection of the whole report runs to millions of characters),
+// from the lines the box was given, so it stays there when the box is gone.
+class Выделенное final : public QMimeData {
+public:
+    Выделенное(std::shared_ptr<const Источник_строк> источник, Просмотр_строк::Место от,
+               Просмотр_строк::Место до)
+        : источник_(std::move(источник)), от_(от), до_(до) {}
+
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString& вид) const override { return вид == QLatin1String("text/plain"); }
+
+protected:
+    QVariant retrieveData(const QString& вид, QMetaType) const override {
+        if (вид != QLatin1String("text/plain")) return {};
+        if (!готов_) {
+            текст_ = Просмотр_строк::текст_между(*источник_, от_, до_);
+            готов_ = true;
+        }
+        return текст_;
+    }
+
+private:
+    std::shared_ptr<const Источник_строк> источник_;
+    Просмотр_строк::Место от_, до_;
+    mutable QString текст_;
+    mutable bool готов_ = false;
+};
 
 // One line laid out unbroken in the box's font; `ширина` gets its width.
 std::unique_ptr<QTextLayout> разметить(const QString& текст, const QFont& шрифт) {
@@ -87,17 +117,20 @@ QString Просмотр_строк::текст() const {
 }
 
 QString Просмотр_строк::выделенный_текст() const {
-    const Место от = std::min(якорь_, курсор_);
-    const Место до = std::max(якорь_, курсор_);
-    if (от == до) return {};
-    if (от.строка == до.строка) return строка(от.строка).mid(от.знак, до.знак - от.знак);
-    QString т = строка(от.строка).mid(от.знак);
+    return источник_ ? текст_между(*источник_, std::min(якорь_, курсор_), std::max(якорь_, курсор_))
+                     : QString();
+}
+
+QString Просмотр_строк::текст_между(const Источник_строк& источник, Место от, Место до) {
+    if (от >= до) return {};
+    if (от.строка == до.строка) return источник.строка(от.строка).mid(от.знак, до.знак - от.знак);
+    QString т = источник.строка(от.строка).mid(от.знак);
     for (qsizetype i = от.строка + 1; i < до.строка; ++i) {
         т += QChar(u'\n');
-        т += строка(i);
+        т += источник.строка(i);
     }
     т += QChar(u'\n');
-    т += строка(до.строка).left(до.знак);
+    т += источник.строка(до.строка).left(до.знак);
     return т;
 }
 
@@ -122,15 +155,19 @@ void Просмотр_строк::выделить_всё() {
 }
 
 void Просмотр_строк::копировать() const {
-    if (!есть_выделение()) return;
-    QGuiApplication::clipboard()->setText(выделенный_текст(), QClipboard::Clipboard);
+    if (!есть_выделение() || !источник_) return;
+    QGuiApplication::clipboard()->setMimeData(
+        new Выделенное(источник_, std::min(якорь_, курсор_), std::max(якорь_, курсор_)),
+        QClipboard::Clipboard);
 }
 
 // On X11 what is selected is offered to a middle click in another program.
 void Просмотр_строк::выделение_для_мыши() const {
     QClipboard* буфер = QGuiApplication::clipboard();
-    if (есть_выделение() && буфер->supportsSelection()) {
-        буфер->setText(выделенный_текст(), QClipboard::Selection);
+    if (есть_выделение() && источник_ && буфер->supportsSelection()) {
+        буфер->setMimeData(
+            new Выделенное(источник_, std::min(якорь_, курсор_), std::max(якорь_, курсор_)),
+            QClipboard::Selection);
     }
 }
 

@@ -48,6 +48,8 @@ public:
     // desktop's clipboard and of the programs the text is pasted into.
     QString выделенный_текст() const;
     bool есть_выделение() const { return якорь_ != курсор_; }
+    // The text from one place to another of `источник`, its lines joined as above.
+    static QString текст_между(const Источник_строк& источник, Место от, Место до);
     Место курсор() const { return курсор_; }
     Место якорь() const { return якорь_; }
     // Puts the cursor at `куда`; with `выделяя` the selection runs from the anchor to it.

@@ -14,7 +14,7 @@
 namespace окна {
 
 // The window icon: one square picture of each size, in pixels, the smallest first.
-inline constexpr std::array<int, 7> размеры_значка = {16, 22, 24, 32, 48, 64, 128};
+inline constexpr std::array<int, 5> размеры_значка = {16, 24, 32, 48, 64};
 // Their pixels one after another, row by row, as QImage::Format_ARGB32_Premultiplied
 // holds them.
 extern const std::uint32_t точки_значков[];

@@ -331,11 +331,17 @@ TEST_F(Окно_отчета, полный_журнал_весь_в_поле_к�
     const QRect последняя = вывод()->место_знака({сеансов - 1, 0});
     EXPECT_TRUE(вывод()->viewport()->rect().contains(последняя)) << последняя.y();
 
-    // Everything copied: the lines of the report, each followed by a line feed.
+    // Everything copied: the lines of the report, each followed by a line feed,
+    // there to paste after the window is closed too.
     QTest::keySequence(вывод(), QKeySequence::SelectAll);
     QStringList строки;
     for (qsizetype i = 0; i < вывод()->строк(); ++i) строки << вывод()->строка(i);
-    const QString копия = скопировано();
+    QGuiApplication::clipboard()->clear();
+    QTest::keySequence(вывод(), QKeySequence::Copy);
+    нажать("Отчет11", "Возврат");
+    тест::обработать_события();
+    ASSERT_EQ(вывод(), nullptr);
+    const QString копия = QGuiApplication::clipboard()->text();
     const QString ожидаемая = строки.join('\n');
     EXPECT_TRUE(копия == ожидаемая) << различие(копия, ожидаемая);
     EXPECT_TRUE(строки.join('\r') == отчёт);

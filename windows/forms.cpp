@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QCoreApplication>
 #include <QHeaderView>
 #include <QLabel>
@@ -205,7 +206,18 @@ QStringList семейства(const QString& задуманное) {
         {QStringLiteral("Courier New"),
          {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")}},
     };
-    return QStringList{задуманное} + замены.value(задуманное);
+    // A family that is not installed costs a search through the system's fonts
+    // each time a font asks for it first (about a millisecond at start-up), so
+    // where the designed face is missing its stand-ins come first.
+    static QMap<QString, QStringList> выбранные;
+    const auto готовый = выбранные.constFind(задуманное);
+    if (готовый != выбранные.constEnd()) return *готовый;
+    QStringList список = QStringList{задуманное} + замены.value(задуманное);
+    if (!QFontDatabase::families().contains(задуманное, Qt::CaseInsensitive)) {
+        список.move(0, список.size() - 1);
+    }
+    выбранные.insert(задуманное, список);
+    return список;
 }
 
 QFont шрифт_форм() {

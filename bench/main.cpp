@@ -1,8 +1,9 @@
 // The benchmark binary: first the cold figures, each repetition the binary
-// started again as a child process (cold.cpp), then the warm ones of Google
-// Benchmark in this process. Both work on generated data files in a temporary
-// folder, on the display the binary finds: an X server where DISPLAY names one
-// (scripts/bench starts Xvfb when it is installed), else Qt's offscreen platform.
+// started again as a child process (cold.cpp) on the display the binary finds,
+// an X server where DISPLAY names one (scripts/bench starts Xvfb when it is
+// installed) or else Qt's offscreen platform; then the warm ones of Google
+// Benchmark in this process, on the offscreen platform. Both work on generated
+// data files in a temporary folder.
 //
 //   bench [--холодных=N] [--benchmark_filter=...]   N rounds of the cold figures
 //                                                   (15; 0 leaves them out)
@@ -65,6 +66,14 @@ int main(int argc, char** argv) {
 
     if (кругов > 0 && !холодные::замерить(кругов, полный, пустой)) return 1;
 
+    // The warm figures are those of the offscreen platform, where a window is
+    // painted as soon as it is shown; the cold ones above ran on the display found.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // That platform cannot raise a window, and says so at every one shown.
+    static const QtMessageHandler прежний = qInstallMessageHandler(
+        [](QtMsgType вид, const QMessageLogContext& где, const QString& текст) {
+            if (!текст.contains(QLatin1String("does not support raise()"))) прежний(вид, где, текст);
+        });
     QApplication приложение(argc, argv);
     приложение::подготовить();
     // The benchmarks close the windows they opened; no window left must not end anything.

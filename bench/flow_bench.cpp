@@ -123,11 +123,14 @@ void тарифы_загрузка_и_сохранение(benchmark::State& sta
         Место_замера::удалить_закрытые();
 
         state.PauseTiming();
-        if (!нарисован || формы::найти(окна::Тарифы) || !формы::найти(окна::Меню)) {
-            state.SkipWithError("the editor was not drawn, or did not close on saving");
-        }
+        const bool сбой = !нарисован || формы::найти(окна::Тарифы) || !формы::найти(окна::Меню);
         формы::выгрузить(окна::Меню);
         Место_замера::удалить_закрытые();
+        // A benchmark stopped with an error leaves its loop with the clock stopped.
+        if (сбой) {
+            state.SkipWithError("the editor was not drawn, or did not close on saving");
+            break;
+        }
         state.ResumeTiming();
         if (!место.без_сообщений(state)) break;
     }
@@ -208,12 +211,14 @@ void сеанс_от_ok_до_итога(benchmark::State& state) {
         Место_замера::удалить_закрытые();
 
         state.PauseTiming();
-        if (отрисовки.сколько(окна::Итог) == 0 || формы::найти(окна::Ввод_данных)) {
-            state.SkipWithError("the result window was not drawn");
-        }
+        const bool сбой = отрисовки.сколько(окна::Итог) == 0 || формы::найти(окна::Ввод_данных);
         Выход_из_итога();
         формы::выгрузить(окна::Меню);
         Место_замера::удалить_закрытые();
+        if (сбой) {
+            state.SkipWithError("the result window was not drawn");
+            break;
+        }
         state.ResumeTiming();
         if (!место.без_сообщений(state)) break;
     }

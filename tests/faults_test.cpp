@@ -9,8 +9,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QPlainTextEdit>
-#include <QTextBlock>
 #include <memory>
 #include <random>
 
@@ -21,6 +19,7 @@
 #include "report/report.h"
 #include "session_support.h"
 #include "tariffs_support.h"
+#include "windows/lines_view.h"
 
 namespace {
 
@@ -82,8 +81,8 @@ protected:
     QStringList строки_отчета() {
         нажать(меню::Отчет3);
         QStringList строки;
-        QPlainTextEdit* вывод = отчет11::ВыводОтчета();
-        for (QTextBlock б = вывод->document()->begin(); б.isValid(); б = б.next()) строки << б.text();
+        auto* вывод = отчет11::ВыводОтчета();
+        for (qsizetype i = 0; i < вывод->строк(); ++i) строки << вывод->строка(i);
         return строки;
     }
 };

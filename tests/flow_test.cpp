@@ -146,7 +146,7 @@ protected:
         EXPECT_EQ(видимые(), QStringList{окна::Отчет11});
         QString т = текст(отчет11::ВыводОтчета);
         нажать(отчет11::Возврат);
-        QStringList строки = т.split('\n');
+        QStringList строки = т.split('\r');
         if (!строки.isEmpty() && строки.last().isEmpty()) строки.removeLast();
         return строки;
     }

@@ -8,6 +8,8 @@
 #include <QFontInfo>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -20,6 +22,8 @@
 #include <set>
 
 #include "support.h"
+#include "windows/lines_view.h"
+#include "windows/pictures.h"
 #include "windows/windows.h"
 
 namespace {
@@ -177,6 +181,34 @@ TEST_F(Облик, титульное_окно_рисует_свою_карти�
     }
     // Globe, clock, card and coins cover a good part of the window.
     EXPECT_GT(другого_цвета, снимок.width() * снимок.height() / 5);
+
+    // What the window shows is the SVG picture at its size, around the button:
+    // at the size the build drew it for, and at any other size the window takes.
+    ASSERT_EQ(титул->size(), QSize(окна::ширина_готовой_картинки, окна::высота_готовой_картинки));
+    QSvgRenderer рисунок(QStringLiteral(":/vremiks/title.svg"));
+    for (const QSize размер : {титул->size(), QSize(900, 545)}) {
+        SCOPED_TRACE(размер.width());
+        титул->setFixedSize(размер);
+        тест::обработать_события();
+        const QImage показано = титул->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        QImage svg(размер, QImage::Format_RGB32);
+        svg.fill(QColor("#FFE0C0"));
+        QPainter p(&svg);
+        рисунок.render(&p, QRectF(QPointF(0, 0), QSizeF(размер)));
+        p.end();
+        ASSERT_EQ(показано.size(), svg.size());
+        const QRect кнопка = титул->findChild<QWidget*>(QStringLiteral("Меню"))->geometry();
+        qsizetype иначе = 0;
+        for (int y = 0; y < svg.height(); ++y) {
+            for (int x = 0; x < svg.width(); ++x) {
+                if (кнопка.contains(x, y)) continue;
+                const QRgb а = показано.pixel(x, y), б = svg.pixel(x, y);
+                иначе += std::abs(qRed(а) - qRed(б)) > 2 || std::abs(qGreen(а) - qGreen(б)) > 2 ||
+                         std::abs(qBlue(а) - qBlue(б)) > 2;
+            }
+        }
+        EXPECT_EQ(иначе, 0);
+    }
 }
 
 // On a machine with the designed fonts they are used; elsewhere the metric-compatible
@@ -227,6 +259,7 @@ TEST_F(Облик, кириллица_есть_в_шрифте_каждого_э
             if (auto* т = qobject_cast<QPlainTextEdit*>(w)) {
                 тексты.append({т->toPlainText(), т->font()});
             }
+            if (auto* п = dynamic_cast<окна::Просмотр_строк*>(w)) тексты.append({п->текст(), п->font()});
             if (auto* в = qobject_cast<QTabWidget*>(w)) {
                 for (int i = 0; i < в->count(); ++i)
                     тексты.append({в->tabText(i), в->tabBar()->font()});
@@ -387,6 +420,8 @@ TEST_F(Облик, элементы_названы_для_экранного_д�
                 текст = с->currentText();
             } else if (auto* т = qobject_cast<QPlainTextEdit*>(w)) {
                 текст = т->toPlainText();
+            } else if (auto* п = dynamic_cast<окна::Просмотр_строк*>(w)) {
+                текст = п->текст();
             } else {
                 continue;
             }

@@ -2,19 +2,24 @@
 // Money.dat, the sessions from Result.dat, one line per session under captions
 // that stand over their columns.
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
+#include <QGuiApplication>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QTextBlock>
-#include <QTextCursor>
+#include <QScrollBar>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <vector>
 
 #include "app/state.h"
+#include "report/report.h"
 #include "store/codec.h"
 #include "support.h"
+#include "windows/lines_view.h"
 
 namespace {
 
@@ -47,17 +52,35 @@ const QStringList строки_двух_сеансов = {
 };
 
 class Окно_отчета : public GUI {
-protected:
-  QPlainTextEdit* вывод() const { return отчет11::ВыводОтчета(); }
-  // What the box shows, line by line.
-  QStringList показанные_строки() const {
-      QStringList строки;
-      for (QTextBlock б = вывод()->document()->begin(); б.isValid(); б = б.next()) {
-          строки << б.text();
-      }
-      return строки;
+public:
+    окна::Просмотр_строк* вывод() const { return отчет11::ВыводОтчета(); }
+    // What the box shows, line by line.
+    QStringList показанные_строки() const {
+        QStringList строки;
+        for (qsizetype i = 0; i < вывод()->строк(); ++i) строки << вывод()->строка(i);
+        return строки;
+    }
+    // Where a person points at the character `знак` of line `строка`: its left edge.
+    QPoint точка(qsizetype строка, qsizetype знак) const {
+        const QRect где = вывод()->место_знака({строка, знак});
+        return QPoint(где.left(), где.center().y());
+    }
+    // What Ctrl+C in the box puts on the clipboard.
+    QString скопировано() const {
+        QGuiApplication::clipboard()->clear();
+        QTest::keySequence(вывод(), QKeySequence::Copy);
+        return QGuiApplication::clipboard()->text();
     }
 };
+
+// Where two long texts part, for a readable failure.
+std::string различие(const QString& а, const QString& б) {
+    qsizetype i = 0;
+    while (i < а.size() && i < б.size() && а[i] == б[i]) ++i;
+    if (i == а.size() && i == б.size()) return "равны";
+    return "расходятся с знака " + std::to_string(i) + ": «" + а.mid(i, 40).toStdString() +
+           "» и «" + б.mid(i, 40).toStdString() + "»";
+}
 
 TEST_F(Окно_отчета, из_меню_показывает_только_отчет_по_строке_на_сеанс) {
     записать_данные(62.71f, 2, два_сеанса);
@@ -87,9 +110,10 @@ TEST_F(Окно_отчета, открытый_дважды_даёт_тот_же
     открытое(окна::Меню)->setProperty("прежнее", true);
     нажать(меню::Отчет3);
     ASSERT_NE(вывод(), nullptr);
-    const QString первый = вывод()->toPlainText();
-    // An edit in the box is never read back nor kept.
+    const QString первый = вывод()->текст();
+    // Nothing typed goes into the box.
     ввести(отчет11::ВыводОтчета, "typed over");
+    EXPECT_EQ(вывод()->текст(), первый);
 
     нажать(отчет11::Возврат);
     EXPECT_EQ(видимые(), QStringList{окна::Меню});
@@ -99,7 +123,7 @@ TEST_F(Окно_отчета, открытый_дважды_даёт_тот_же
 
     нажать(меню::Отчет3);
     ASSERT_NE(вывод(), nullptr);
-    EXPECT_EQ(вывод()->toPlainText(), первый);
+    EXPECT_EQ(вывод()->текст(), первый);
     EXPECT_EQ(показанные_строки(), строки_двух_сеансов + QStringList{""});
 }
 
@@ -116,7 +140,8 @@ TEST_F(Окно_отчета, пустой_журнал_даёт_пустое_п
         нажать(меню::Отчет3);
         EXPECT_EQ(видимые(), QStringList{окна::Отчет11});
         ASSERT_NE(вывод(), nullptr);
-        EXPECT_TRUE(вывод()->toPlainText().isEmpty());
+        EXPECT_TRUE(вывод()->текст().isEmpty());
+        EXPECT_EQ(вывод()->строк(), 1);
         EXPECT_NE(открытое(окна::Отчет11)->findChild<QLabel*>("Label2"), nullptr);
         EXPECT_EQ(Модуль1().Номер_сеанса, 0);
         // Both files are opened for reading and writing, which creates a missing one.
@@ -137,7 +162,7 @@ TEST_F(Окно_отчета, подписи_стоят_над_своими_ст
     нажать(меню::Отчет3);
     QWidget* о = окно(окна::Отчет11);
     ASSERT_NE(о, nullptr);
-    QPlainTextEdit* в = вывод();
+    окна::Просмотр_строк* в = вывод();
     ASSERT_NE(в, nullptr);
     const QFontInfo шрифт(в->font());
     EXPECT_TRUE(шрифт.fixedPitch()) << шрифт.family().toStdString();
@@ -153,9 +178,7 @@ TEST_F(Окно_отчета, подписи_стоят_над_своими_ст
         SCOPED_TRACE(имена[i]);
         auto* подпись = о->findChild<QLabel*>(имена[i]);
         ASSERT_NE(подпись, nullptr);
-        QTextCursor курсор(в->document());
-        курсор.setPosition(знаки[i]);
-        const int x = в->viewport()->mapTo(о, в->cursorRect(курсор).topLeft()).x();
+        const int x = в->viewport()->mapTo(о, в->место_знака({0, знаки[i]}).topLeft()).x();
         EXPECT_NEAR(подпись->x(), x, 1);
         EXPECT_LT(подпись->y() + подпись->height(), в->y() + 1);
         EXPECT_GT(подпись->x(), прежний_край);
@@ -170,9 +193,7 @@ TEST_F(Окно_отчета, подписи_стоят_над_своими_ст
         EXPECT_LE(нужно.height(), подпись->height());
     }
     // The whole usual line fits the box without scrolling sideways.
-    QTextCursor конец(в->document());
-    конец.setPosition(81);
-    EXPECT_LT(в->cursorRect(конец).right(), в->viewport()->width());
+    EXPECT_LT(в->место_знака({0, 81}).right(), в->viewport()->width());
 }
 
 TEST_F(Окно_отчета, нечитаемый_журнал_заканчивает_программу_с_сообщением) {
@@ -186,6 +207,143 @@ TEST_F(Окно_отчета, нечитаемый_журнал_заканчив
     EXPECT_TRUE(сообщения[0].contains("75")) << сообщения[0].toStdString();
     EXPECT_TRUE(закончена());
     EXPECT_TRUE(видимые().isEmpty());
+}
+
+// Selected with the mouse or the keyboard, the text is copied with the report's
+// lines, each line break of the report a line feed on the clipboard.
+TEST_F(Окно_отчета, выделенное_мышью_и_клавишами_копируется_строками_отчёта) {
+    записать_данные(62.71f, 2, два_сеанса);
+    const QString& первая = строки_двух_сеансов[0];
+    const QString& вторая = строки_двух_сеансов[1];
+    struct Случай {
+        const char* что;
+        std::function<void(Окно_отчета&, QWidget* поле)> выделить;
+        QString копия;
+    };
+    const Случай случаи[] = {
+        {"Ctrl+A: весь отчёт с переводом строки за последней",
+         [](Окно_отчета&, QWidget* п) { QTest::keySequence(п, QKeySequence::SelectAll); },
+         первая + "\n" + вторая + "\n"},
+        {"мышью от дня первой строки до дня второй",
+         [](Окно_отчета& т, QWidget* п) {
+             QTest::mousePress(п, Qt::LeftButton, {}, т.точка(0, 6));
+             QTest::mouseMove(п, т.точка(1, 3));
+             QTest::mouseMove(п, т.точка(1, 6));
+             QTest::mouseRelease(п, Qt::LeftButton, {}, т.точка(1, 6));
+         },
+         первая.mid(6) + "\n" + вторая.left(6)},
+        {"щелчок и Shift+щелчок",
+         [](Окно_отчета& т, QWidget* п) {
+             QTest::mouseClick(п, Qt::LeftButton, {}, т.точка(1, 0));
+             QTest::mouseClick(п, Qt::LeftButton, Qt::ShiftModifier, т.точка(1, 13));
+         },
+         "2     Вторник"},
+        {"двойной щелчок по дню",
+         [](Окно_отчета& т, QWidget* п) { QTest::mouseDClick(п, Qt::LeftButton, {}, т.точка(0, 9)); },
+         "Понедельник"},
+        {"с начала Shift+вниз и Shift+End: две строки",
+         [](Окно_отчета&, QWidget* п) {
+             QTest::keySequence(п, QKeySequence::MoveToStartOfDocument);
+             QTest::keySequence(п, QKeySequence::SelectNextLine);
+             QTest::keySequence(п, QKeySequence::SelectEndOfLine);
+         },
+         первая + "\n" + вторая},
+        {"от дня Shift+End, затем Shift+влево",
+         [](Окно_отчета& т, QWidget* п) {
+             QTest::mouseClick(п, Qt::LeftButton, {}, т.точка(0, 6));
+             QTest::keySequence(п, QKeySequence::SelectEndOfLine);
+             QTest::keySequence(п, QKeySequence::SelectPreviousChar);
+         },
+         первая.mid(6, первая.size() - 7)},
+        {"с конца Shift+стрелки назад через перевод строки",
+         [](Окно_отчета&, QWidget* п) {
+             QTest::keySequence(п, QKeySequence::MoveToEndOfDocument);
+             QTest::keySequence(п, QKeySequence::SelectPreviousChar);
+             QTest::keySequence(п, QKeySequence::SelectPreviousWord);
+         },
+         "62,71\n"},
+        {"ничего не выделено: буфер не меняется", [](Окно_отчета&, QWidget*) {}, ""},
+    };
+    в_меню();
+    нажать(меню::Отчет3);
+    ASSERT_NE(вывод(), nullptr);
+    const QString текст = вывод()->текст();
+    for (const Случай& с : случаи) {
+        SCOPED_TRACE(с.что);
+        вывод()->поставить_курсор({0, 0});
+        вывод()->setFocus();
+        с.выделить(*this, вывод()->viewport());
+        EXPECT_EQ(скопировано(), с.копия);
+        // The selection changes nothing of the text.
+        EXPECT_EQ(вывод()->текст(), текст);
+    }
+}
+
+// A log as full as the counter goes, with values that move the columns, a day
+// name holding a line end and records past the end of the file: every line is
+// there to scroll to, byte for byte the line the whole report has, as it was
+// when the window opened, whatever happens to the file or the settings after.
+TEST_F(Окно_отчета, полный_журнал_весь_в_поле_как_в_отчёте_и_в_момент_открытия) {
+    constexpr int сеансов = 32767;
+    std::vector<Тип_сеанс> сеансы;
+    for (int n = 0; n < сеансов - 40; ++n) {
+        Тип_сеанс с{QString::fromUtf8(n % 2 ? "Среда" : "Воскресенье"), float(n % 24), float(n % 60),
+                    float(n % 24 + 1), float((n * 7) % 60), 1 + (n % 9) / 4.0, 8.5 + n % 400 / 100.0,
+                    float(n % 77) / 4, 500.0f - float(n) / 8};
+        switch (n % 997) {
+            case 3: с.Часов = 0.5; break;
+            case 5: с.Остаток = -1234.5f; break;
+            case 7: с.Тариф_ср = std::numeric_limits<double>::quiet_NaN(); break;
+            case 11: с.Потрачено = 3e12f; break;
+            case 13: с.День = QString::fromUtf8("Пят\rница"); break;
+            case 17: с.Начало_мин = -0.25f; break;
+        }
+        сеансы.push_back(с);
+    }
+    // The last 40 sessions lie beyond the end of Result.dat.
+    записать_данные(0, сеансов, сеансы);
+    const тест::Байты деньги = тест::байты_файла("Money.dat");
+    const тест::Байты журнал = тест::байты_файла("Result.dat");
+
+    QString отчёт;
+    {
+        тест::Локаль л(QLocale::c());
+        отчёт = отчет::текст_отчета(сеансов, сеансы);
+        в_меню();
+        нажать(меню::Отчет3);
+    }
+    ASSERT_NE(вывод(), nullptr);
+    // What happens after the opening does not reach the box.
+    тест::записать_файл("Result.dat", тест::Байты(журнал.size(), 0));
+
+    EXPECT_EQ(вывод()->строк(), сеансов + 1);
+    const QString текст = вывод()->текст();
+    EXPECT_TRUE(текст == отчёт) << различие(текст, отчёт);
+    EXPECT_EQ(вывод()->строка(сеансов - 1), отчёт.section('\r', -2, -2));
+
+    // Ctrl+End scrolls to the end: the last line in sight, the scroll bar at its end.
+    QTest::keySequence(вывод(), QKeySequence::MoveToEndOfDocument);
+    EXPECT_EQ(вывод()->курсор().строка, сеансов);
+    EXPECT_EQ(вывод()->verticalScrollBar()->value(), вывод()->verticalScrollBar()->maximum());
+    const QRect последняя = вывод()->место_знака({сеансов - 1, 0});
+    EXPECT_TRUE(вывод()->viewport()->rect().contains(последняя)) << последняя.y();
+
+    // Everything copied: the lines of the report, each followed by a line feed,
+    // there to paste after the window is closed too.
+    QTest::keySequence(вывод(), QKeySequence::SelectAll);
+    QStringList строки;
+    for (qsizetype i = 0; i < вывод()->строк(); ++i) строки << вывод()->строка(i);
+    QGuiApplication::clipboard()->clear();
+    QTest::keySequence(вывод(), QKeySequence::Copy);
+    нажать(отчет11::Возврат);
+    тест::обработать_события();
+    ASSERT_EQ(окно(окна::Отчет11), nullptr);
+    const QString копия = QGuiApplication::clipboard()->text();
+    const QString ожидаемая = строки.join('\n');
+    EXPECT_TRUE(копия == ожидаемая) << различие(копия, ожидаемая);
+    EXPECT_TRUE(строки.join('\r') == отчёт);
+
+    EXPECT_EQ(тест::байты_файла("Money.dat"), деньги);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/start.h"
 #include "common/failure.h"
+#include "windows/lines_view.h"
 
 namespace тест {
 
@@ -157,9 +158,11 @@ void GUI::ввести(const QString& окно_, const QString& поле, const 
         напечатать(строка, т);
         return;
     }
-    auto* текст_ = найти_в<QPlainTextEdit>(о, поле);
+    // A multi-line box: all selected, deleted and typed over, as a person does.
+    QWidget* текст_ = найти_в<QPlainTextEdit>(о, поле);
+    if (!текст_) текст_ = окна::найти_просмотр(о, поле);
     if (!текст_) нет_в_окне(окно_, поле);
-    текст_->selectAll();
+    QTest::keySequence(текст_, QKeySequence::SelectAll);
     QTest::keyClick(текст_, Qt::Key_Delete);
     напечатать(текст_, т);
 }
@@ -169,6 +172,7 @@ QString GUI::текст(const QString& окно_, const QString& поле) const
     if (auto* строка = найти_в<QLineEdit>(о, поле)) return строка->text();
     if (auto* список = найти_в<QComboBox>(о, поле)) return список->currentText();
     if (auto* т = найти_в<QPlainTextEdit>(о, поле)) return т->toPlainText();
+    if (auto* п = окна::найти_просмотр(о, поле)) return п->текст();
     нет_в_окне(окно_, поле);
 }
 

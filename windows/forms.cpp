@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QFontDatabase>
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
@@ -24,6 +25,7 @@
 
 #include "common/error_message.h"
 #include "common/failure.h"
+#include "windows/lines_view.h"
 #include "windows/message.h"
 
 namespace формы {
@@ -131,6 +133,12 @@ QWidget* создать_элемент(const Элемент& э, QWidget* род
             w = т;
             break;
         }
+        case Вид::Строки: {
+            auto* с = new окна::Просмотр_строк(родитель);
+            с->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            w = с;
+            break;
+        }
         case Вид::Список: {
             auto* с = new QComboBox(родитель);
             с->setEditable(true);
@@ -221,7 +229,18 @@ QStringList семейства(const QString& задуманное) {
         {QStringLiteral("Courier New"),
          {QStringLiteral("Liberation Mono"), QStringLiteral("Cousine")}},
     };
-    return QStringList{задуманное} + замены.value(задуманное);
+    // A family that is not installed costs a search through the system's fonts
+    // each time a font asks for it first (about a millisecond at start-up), so
+    // where the designed face is missing its stand-ins come first.
+    static QMap<QString, QStringList> выбранные;
+    const auto готовый = выбранные.constFind(задуманное);
+    if (готовый != выбранные.constEnd()) return *готовый;
+    QStringList список = QStringList{задуманное} + замены.value(задуманное);
+    if (!QFontDatabase::families().contains(задуманное, Qt::CaseInsensitive)) {
+        список.move(0, список.size() - 1);
+    }
+    выбранные.insert(задуманное, список);
+    return список;
 }
 
 QFont шрифт_форм() {

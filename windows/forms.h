@@ -21,6 +21,7 @@ enum class Вид {
     Надпись,         // QLabel
     Поле,            // single-line QLineEdit
     Текст,           // multi-line QPlainTextEdit with a vertical scroll bar
+    Строки,          // read-only view of many lines (окна::Просмотр_строк), vertical scroll bar
     Список,          // editable QComboBox
     Список_столбцов, // QComboBox whose drop-down is a table of columns
     Флажок,          // QCheckBox
@@ -115,7 +116,8 @@ QWidget* открытое(const QString& имя);
 // A named control of an open window; failure 51 naming both when either is missing.
 template <typename T>
 T* элемент(const QString& окно, const QString& имя) {
-    T* э = открытое(окно)->findChild<T*>(имя);
+    // By name, then by type: some controls are classes of our own without a meta-object.
+    T* э = dynamic_cast<T*>(открытое(окно)->findChild<QWidget*>(имя));
     if (!э) нет_элемента(окно, имя);
     return э;
 }
@@ -137,7 +139,7 @@ class Элемент_окна {
     T* operator()() const { return элемент<T>(окно_, имя_); }
     // The control in `окно`, a window being built; failure 51 when it is missing.
     T* в(const QWidget* окно) const {
-        T* э = окно->findChild<T*>(имя_);
+        T* э = dynamic_cast<T*>(окно->findChild<QWidget*>(имя_));
         if (!э) нет_элемента(окно_, имя_);
         return э;
     }

@@ -6,11 +6,11 @@
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QPlainTextEdit>
 
 #include "app/module1.h"
 #include "report/report.h"
 #include "windows/forms.h"
+#include "windows/lines_view.h"
 #include "windows/windows.h"
 
 namespace окна {
@@ -81,7 +81,7 @@ const формы::Окно& таблица() {
                                   {QStringLiteral("Arial"), 9, false}});
         }
         т.элементы.push_back(
-            {Вид::Текст,
+            {Вид::Строки,
              отчет11::ВыводОтчета,
              {},
              {лево_вывода, верх_подписей + высота_подписей, ширина_окна - 2 * лево_вывода,
@@ -96,14 +96,13 @@ const формы::Окно& таблица() {
     return о;
 }
 
-// Lines keep their columns only unbroken and in a fixed-pitch face, whichever
-// font stands in for Courier New.
-void настроить_вывод(QPlainTextEdit* вывод) {
+// Lines keep their columns only in a fixed-pitch face, whichever font stands in
+// for Courier New.
+void настроить_вывод(Просмотр_строк* вывод) {
     QFont шрифт = вывод->font();
     шрифт.setStyleHint(QFont::TypeWriter);
     шрифт.setFixedPitch(true);
     вывод->setFont(шрифт);
-    вывод->setLineWrapMode(QPlainTextEdit::NoWrap);
 }
 
 bool подписи_помещаются(const std::vector<QLabel*>& метки, double пунктов) {
@@ -119,11 +118,10 @@ bool подписи_помещаются(const std::vector<QLabel*>& метки,
 }
 
 // Puts each caption exactly over its column: the text starts at the box's frame
-// and document margin, and column k at k characters of the box's font.
-void выровнять_подписи(QWidget* окно, QPlainTextEdit* вывод) {
+// and margin, and column k at k characters of the box's font.
+void выровнять_подписи(QWidget* окно, Просмотр_строк* вывод) {
     const double знак = QFontMetricsF(вывод->font()).horizontalAdvance(QLatin1Char('0'));
-    const double начало_текста =
-        вывод->x() + вывод->frameWidth() + вывод->document()->documentMargin();
+    const double начало_текста = вывод->x() + вывод->frameWidth() + Просмотр_строк::поле;
     const int правый_край = вывод->x() + вывод->width();
     const auto столбцы = отчет::столбцы();
     std::vector<QLabel*> метки;
@@ -155,7 +153,7 @@ void выровнять_подписи(QWidget* окно, QPlainTextEdit* выв
 QWidget* создать_Отчет11() {
     QWidget* окно = формы::построить(таблица());
     отчет11::Label9.в(окно)->setAlignment(Qt::AlignCenter);
-    QPlainTextEdit* вывод = отчет11::ВыводОтчета.в(окно);
+    Просмотр_строк* вывод = отчет11::ВыводОтчета.в(окно);
     настроить_вывод(вывод);
     выровнять_подписи(окно, вывод);
     return окно;

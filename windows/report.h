@@ -3,17 +3,17 @@
 // and the report text.
 
 #include <QLabel>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "windows/forms.h"
+#include "windows/lines_view.h"
 #include "windows/windows.h"
 
 namespace окна::отчет11 {
 
 inline const формы::Элемент_окна<QLabel> Label9{Отчет11, QStringLiteral("Label9")};
 inline const формы::Элемент_окна<QPushButton> Возврат{Отчет11, QStringLiteral("Возврат")};
-inline const формы::Элемент_окна<QPlainTextEdit> ВыводОтчета{Отчет11,
+inline const формы::Элемент_окна<Просмотр_строк> ВыводОтчета{Отчет11,
                                                              QStringLiteral("ВыводОтчета")};
 
 }  // namespace окна::отчет11

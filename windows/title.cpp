@@ -2,22 +2,27 @@
 
 #include "windows/title.h"
 
+#include <QApplication>
 #include <QIcon>
+#include <QIconEngine>
+#include <QMap>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOption>
 #include <QSvgRenderer>
+#include <memory>
 
 #include "app/module1.h"
 #include "windows/forms.h"
+#include "windows/pictures.h"
 #include "windows/windows.h"
 
 namespace окна {
 
 namespace {
-
-constexpr double ширина_мм = 164.6;
-constexpr double высота_мм = 99.7;
 
 void Меню_Click() {
     формы::выгрузить(Титул);
@@ -26,13 +31,13 @@ void Меню_Click() {
 
 class Титульное_окно : public QWidget {
 public:
-    Титульное_окно() : QWidget(nullptr, Qt::Window), картинка_(QStringLiteral(":/vremiks/title.svg")) {
+    Титульное_окно() : QWidget(nullptr, Qt::Window) {
         setObjectName(Титул);
         setWindowTitle(QStringLiteral("Vremiks"));
         setWindowIcon(значок());
-        setFixedSize(формы::пикселей(ширина_мм), формы::пикселей(высота_мм));
+        setFixedSize(формы::пикселей(ширина_титула_мм), формы::пикселей(высота_титула_мм));
         QPalette п = palette();
-        п.setColor(QPalette::Window, QColor("#FFE0C0"));
+        п.setColor(QPalette::Window, QColor::fromRgb(фон_титула));
         setPalette(п);
         setAutoFillBackground(true);
         setFont(формы::шрифт_форм());
@@ -46,9 +51,16 @@ public:
     }
 
 protected:
-    void paintEvent(QPaintEvent*) override {
+    void paintEvent(QPaintEvent* событие) override {
+        const qreal масштаб = devicePixelRatioF();
+        const QSize точек = size() * масштаб;
+        if (снимок_.size() != точек || снимок_.devicePixelRatio() != масштаб) {
+            снимок_ = нарисовать(точек, масштаб);
+        }
         QPainter p(this);
-        картинка_.render(&p, rect());
+        const QRect где = событие->rect();
+        p.drawImage(где, снимок_,
+                    QRectF(QPointF(где.topLeft()) * масштаб, QSizeF(где.size()) * масштаб));
     }
 
     void showEvent(QShowEvent*) override {
@@ -60,13 +72,85 @@ protected:
     }
 
 private:
-    QSvgRenderer картинка_;
+    // The picture at the window's size and the screen's scale: the one drawn when
+    // building where it fits, else the SVG rendered once, until either changes.
+    QImage нарисовать(QSize точек, qreal масштаб) {
+        if (масштаб == 1 && точек == QSize(ширина_готовой_картинки, высота_готовой_картинки)) {
+            QImage готовая(reinterpret_cast<const uchar*>(готовая_картинка), точек.width(),
+                           точек.height(), QImage::Format_RGB32);
+            return готовая;
+        }
+        if (!картинка_)
+            картинка_ = std::make_unique<QSvgRenderer>(QStringLiteral(":/vremiks/title.svg"));
+        QImage снимок(точек, QImage::Format_RGB32);
+        снимок.fill(QColor::fromRgb(фон_титула));
+        QPainter к(&снимок);
+        картинка_->render(&к, QRectF(QPointF(0, 0), QSizeF(точек)));
+        к.end();
+        снимок.setDevicePixelRatio(масштаб);
+        return снимок;
+    }
+
+    std::unique_ptr<QSvgRenderer> картинка_;
+    QImage снимок_;
+};
+
+// The window icon from the pictures of fixed sizes drawn when building. An SVG
+// icon would be rendered at several sizes before the first window maps, and one
+// of image files looks for icon and image plugins first.
+class Готовый_значок final : public QIconEngine {
+public:
+    QPixmap pixmap(const QSize& размер, QIcon::Mode вид, QIcon::State) override {
+        const int нужно = std::max(размер.width(), размер.height());
+        int взять = размеры_значка.back();
+        for (const int р : размеры_значка) {
+            if (р >= нужно) {
+                взять = р;
+                break;
+            }
+        }
+        QPixmap& п = готовые_[взять];
+        if (п.isNull()) {
+            const std::uint32_t* точки = точки_значков;
+            for (const int р : размеры_значка) {
+                if (р == взять) break;
+                точки += р * р;
+            }
+            п = QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(точки), взять, взять,
+                                          QImage::Format_ARGB32_Premultiplied));
+        }
+        QPixmap итог = взять > нужно
+                           ? п.scaled(нужно, нужно, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                           : п;
+        if (вид != QIcon::Normal && qobject_cast<QApplication*>(QCoreApplication::instance())) {
+            QStyleOption о;
+            итог = QApplication::style()->generatedIconPixmap(вид, итог, &о);
+        }
+        return итог;
+    }
+    QSize actualSize(const QSize& размер, QIcon::Mode вид, QIcon::State состояние) override {
+        return pixmap(размер, вид, состояние).size();
+    }
+    void paint(QPainter* p, const QRect& где, QIcon::Mode вид, QIcon::State состояние) override {
+        const qreal масштаб = p->device() ? p->device()->devicePixelRatioF() : 1.0;
+        p->drawPixmap(где, pixmap(где.size() * масштаб, вид, состояние));
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override {
+        QList<QSize> размеры;
+        for (const int р : размеры_значка) размеры << QSize(р, р);
+        return размеры;
+    }
+    QIconEngine* clone() const override { return new Готовый_значок(*this); }
+    QString key() const override { return QStringLiteral("Vremiks"); }
+
+private:
+    QMap<int, QPixmap> готовые_;
 };
 
 }  // namespace
 
 const QIcon& значок() {
-    static const QIcon и(QStringLiteral(":/vremiks/icon.svg"));
+    static const QIcon и(new Готовый_значок);
     return и;
 }
 

@@ -1,0 +1,514 @@
+#include "bench/cold.h"
+
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextCursor>
+#include <QTimer>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/start.h"
+#include "bench/data.h"
+#include "common/state.h"
+#include "report/report.h"
+#include "store/files.h"
+#include "windows/forms.h"
+#include "windows/windows.h"
+
+extern char** environ;
+
+namespace холодные {
+
+namespace {
+
+std::int64_t сейчас_нс() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+// --- the child ---------------------------------------------------------------------
+
+// The peak resident size of this process (VmHWM) and the resident size now
+// (VmRSS), in kB.
+std::pair<long, long> память_кб() {
+    QFile ф(QStringLiteral("/proc/self/status"));
+    long пик = -1, сейчас = -1;
+    if (ф.open(QIODevice::ReadOnly)) {
+        for (const QByteArray& строка : ф.readAll().split('\n')) {
+            if (строка.startsWith("VmHWM:")) пик = строка.mid(6).trimmed().split(' ')[0].toLong();
+            if (строка.startsWith("VmRSS:"))
+                сейчас = строка.mid(6).trimmed().split(' ')[0].toLong();
+        }
+    }
+    return {пик, сейчас};
+}
+
+// Lets the peak start again from what the process holds now.
+void сбросить_пик() {
+    QFile ф(QStringLiteral("/proc/self/clear_refs"));
+    if (!ф.open(QIODevice::WriteOnly) || ф.write("5") != 1) qFatal("cannot reset the peak memory");
+}
+
+// A round trip to the X server, so that everything sent before it (the painted
+// image included) has been carried out. Nothing to do on the offscreen platform.
+void дождаться_сервера() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11 || !x11->connection()) return;
+    struct Куки {
+        unsigned int номер;
+    };
+    using Запрос = Куки (*)(void*);
+    using Ответ = void* (*)(void*, Куки, void**);
+    static const auto запрос = reinterpret_cast<Запрос>(dlsym(RTLD_DEFAULT, "xcb_get_input_focus"));
+    static const auto ответ =
+        reinterpret_cast<Ответ>(dlsym(RTLD_DEFAULT, "xcb_get_input_focus_reply"));
+    if (!запрос || !ответ) qFatal("no xcb round trip");
+    void* ошибка = nullptr;
+    std::free(ответ(x11->connection(), запрос(x11->connection()), &ошибка));
+    std::free(ошибка);
+}
+
+// Watches one top-level window by name: when the platform first exposed it (for
+// an X server: mapped it) and when it was first painted.
+class Наблюдатель : public QObject {
+public:
+    explicit Наблюдатель(QString окно) : окно_(std::move(окно)) { qApp->installEventFilter(this); }
+    ~Наблюдатель() override { qApp->removeEventFilter(this); }
+
+    // Runs the event loop until the window was painted; its image is on the
+    // server then. False after ten seconds without.
+    bool дождаться() {
+        QTimer сторож;
+        bool поздно = false;
+        сторож.setSingleShot(true);
+        QObject::connect(&сторож, &QTimer::timeout, [&поздно] { поздно = true; });
+        сторож.start(10000);
+        while (!нарисовано_ && !поздно) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        }
+        if (!нарисовано_) return false;
+        дождаться_сервера();
+        готово_нс = сейчас_нс();
+        return true;
+    }
+
+    std::int64_t показано_нс = 0;
+    std::int64_t готово_нс = 0;
+
+protected:
+    bool eventFilter(QObject* о, QEvent* е) override {
+        if (е->type() == QEvent::Expose && о->isWindowType() && показано_нс == 0) {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                if (w->objectName() == окно_ && w->windowHandle() == о) показано_нс = сейчас_нс();
+            }
+        } else if (е->type() == QEvent::Paint && о->isWidgetType()) {
+            const auto* w = static_cast<QWidget*>(о);
+            if (w->isWindow() && w->objectName() == окно_) нарисовано_ = true;
+        }
+        return false;
+    }
+
+private:
+    QString окно_;
+    bool нарисовано_ = false;
+};
+
+void сообщить(const Наблюдатель& н, std::int64_t начало_нс, long рост_кб) {
+    std::printf("начало=%lld показано=%lld готово=%lld рост_кб=%ld\n",
+                static_cast<long long>(начало_нс), static_cast<long long>(н.показано_нс),
+                static_cast<long long>(н.готово_нс), рост_кб);
+    std::fflush(stdout);
+}
+
+void щёлкнуть(const QString& окно, const QString& кнопка) {
+    QWidget* о = формы::найти(окно);
+    auto* к = о ? о->findChild<QAbstractButton*>(кнопка) : nullptr;
+    if (!к) qFatal("no button %s", qPrintable(кнопка));
+    QTest::mouseClick(к, Qt::LeftButton);
+}
+
+void успокоить() {
+    for (int i = 0; i < 5; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+// The floor: a window of the title window's size with one button, nothing else.
+int пол() {
+    QWidget окно;
+    окно.setObjectName(QStringLiteral("пол"));
+    окно.setWindowTitle(QStringLiteral("Vremiks"));
+    окно.setFixedSize(формы::пикселей(164.6), формы::пикселей(99.7));
+    QPushButton кнопка(QStringLiteral("Главное меню"), &окно);
+    кнопка.setGeometry(формы::пикселей(67.7), формы::пикселей(2.1), формы::пикселей(40.5),
+                       формы::пикселей(15.1));
+    Наблюдатель н(окно.objectName());
+    окно.show();
+    if (!н.дождаться()) return 1;
+    сообщить(н, 0, 0);
+    return 0;
+}
+
+// The program as it starts: the title window.
+int титул() {
+    Наблюдатель н(окна::Титул);
+    приложение::запустить();
+    if (!н.дождаться()) return 1;
+    сообщить(н, 0, 0);
+    return 0;
+}
+
+// How the text got into the box before: a text box filled in one step, or in
+// steps after the window is shown. Both put a QPlainTextEdit in the place of
+// the report box and fill it as the report procedure does.
+enum class Заполнение { Своё, Целиком, По_шагам };
+
+QPlainTextEdit* поле_вместо_вывода() {
+    QWidget* вывод = формы::элемент<QWidget>(окна::Отчет11, QStringLiteral("ВыводОтчета"));
+    if (!вывод) qFatal("no report box");
+    auto* поле = new QPlainTextEdit(вывод->parentWidget());
+    поле->setGeometry(вывод->geometry());
+    поле->setPalette(вывод->palette());
+    поле->setAutoFillBackground(true);
+    поле->setFont(вывод->font());
+    поле->setLineWrapMode(QPlainTextEdit::NoWrap);
+    поле->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    вывод->hide();
+    return поле;
+}
+
+QString текст_из_файлов() {
+    хранилище::Файл_денег деньги;
+    Модуль1().Номер_сеанса = деньги.читать(1).Число_сеансов;
+    деньги.закрыть();
+    const int сколько = std::max<int>(Модуль1().Номер_сеанса, 0);
+    хранилище::Файл_сеансов журнал;
+    const std::vector<Тип_сеанс> записи = журнал.читать_подряд(1, сколько);
+    журнал.закрыть();
+    return отчет::текст_отчета(сколько, записи);
+}
+
+// The position just behind the `строк`-th line end of `текст`, or its end.
+qsizetype после_строк(const QString& текст, qsizetype строк) {
+    qsizetype где = 0;
+    for (qsizetype i = 0; i < строк; ++i) {
+        const qsizetype к = текст.indexOf(QChar(u'\r'), где);
+        if (к < 0) return текст.size();
+        где = к + 1;
+    }
+    return где;
+}
+
+bool заполнено = false;
+
+void открыть_по_старому(Заполнение как) {
+    формы::выгрузить(окна::Меню);
+    const QString текст = текст_из_файлов();
+    формы::загрузить(окна::Отчет11);
+    QPlainTextEdit* поле = поле_вместо_вывода();
+    if (как == Заполнение::Целиком) {
+        поле->setPlainText(текст);
+        заполнено = true;
+        формы::показать(окна::Отчет11);
+        return;
+    }
+    // A screenful first, then the rest in steps of a few thousand lines, each
+    // step after the events that came in meanwhile.
+    qsizetype где = после_строк(текст, 60);
+    поле->setPlainText(текст.left(где));
+    формы::показать(окна::Отчет11);
+    auto* шаг = new QTimer(поле);
+    QObject::connect(шаг, &QTimer::timeout, поле, [поле, шаг, текст, где]() mutable {
+        qsizetype конец = где;
+        for (int i = 0; i < 2000 && конец < текст.size(); ++i) {
+            const qsizetype к = текст.indexOf(QChar(u'\r'), конец);
+            конец = к < 0 ? текст.size() : к + 1;
+        }
+        QTextCursor курсор(поле->document());
+        курсор.movePosition(QTextCursor::End);
+        курсор.insertText(текст.mid(где, конец - где));
+        где = конец;
+        if (где >= текст.size()) {
+            шаг->stop();
+            заполнено = true;
+        }
+    });
+    шаг->start(0);
+}
+
+// From the main menu of a program just started: "Отчет" pressed with the mouse,
+// the report window mapped and painted; what opening it added to the peak memory.
+int отчет(const QString& папка, Заполнение как) {
+    if (!QDir::setCurrent(папка)) qFatal("no folder %s", qPrintable(папка));
+    формы::при_окончании([](int) {});
+    {
+        Наблюдатель н(окна::Титул);
+        приложение::запустить();
+        if (!н.дождаться()) return 1;
+    }
+    {
+        Наблюдатель н(окна::Меню);
+        щёлкнуть(окна::Титул, QStringLiteral("Меню"));
+        if (!н.дождаться()) return 1;
+    }
+    успокоить();
+    if (как != Заполнение::Своё) {
+        auto* к = формы::элемент<QAbstractButton>(окна::Меню, QStringLiteral("Отчет3"));
+        QObject::disconnect(к, &QAbstractButton::clicked, nullptr, nullptr);
+        QObject::connect(к, &QAbstractButton::clicked, [как] { открыть_по_старому(как); });
+    } else {
+        заполнено = true;
+    }
+
+    Наблюдатель н(окна::Отчет11);
+    // The program's peak so far; then the peak starts again from what it holds now.
+    const long пик_до_кб = память_кб().first;
+    сбросить_пик();
+    const long было_кб = память_кб().second;
+    const std::int64_t щелчок = сейчас_нс();
+    щёлкнуть(окна::Меню, QStringLiteral("Отчет3"));
+    if (!н.дождаться()) return 1;
+    // Filled in steps, the box is done only after the last one; the memory counts then.
+    while (!заполнено) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const std::int64_t заполнено_нс = сейчас_нс();
+    if (!формы::найти(окна::Отчет11)) return 1;
+    const long пик_кб = память_кб().first;
+    std::printf("заполнено=%lld пик_программы_кб=%ld ", static_cast<long long>(заполнено_нс),
+                std::max(0L, пик_кб - пик_до_кб));
+    сообщить(н, щелчок, пик_кб - было_кб);
+    return 0;
+}
+
+// --- the parent ----------------------------------------------------------------------
+
+struct Повтор {
+    double мс = 0;            // the figure: to the painted window
+    double лаг_мс = 0;        // from the window's mapping to its painted image
+    double заполнено_мс = 0;  // to the box filled (the same as мс but for steps)
+    double рост_мб = 0;       // the peak resident size while opening, over the size before
+    double пик_мб = 0;        // what opening added to the program's peak so far
+};
+
+bool запустить(const std::vector<std::string>& аргументы, const QString& журнал_ошибок,
+               Повтор& итог) {
+    std::vector<char*> argv;
+    std::string себя = "/proc/self/exe";
+    argv.push_back(себя.data());
+    std::vector<std::string> копии = аргументы;
+    for (std::string& а : копии) argv.push_back(а.data());
+    argv.push_back(nullptr);
+
+    int труба[2];
+    if (pipe(труба) != 0) return false;
+    posix_spawn_file_actions_t действия;
+    posix_spawn_file_actions_init(&действия);
+    posix_spawn_file_actions_adddup2(&действия, труба[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&действия, труба[0]);
+    posix_spawn_file_actions_addclose(&действия, труба[1]);
+    const QByteArray ошибки = QFile::encodeName(журнал_ошибок);
+    posix_spawn_file_actions_addopen(&действия, STDERR_FILENO, ошибки.constData(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    const std::int64_t пуск = сейчас_нс();
+    pid_t ребёнок = 0;
+    const int код =
+        posix_spawn(&ребёнок, "/proc/self/exe", &действия, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&действия);
+    close(труба[1]);
+    std::string вывод;
+    char буфер[512];
+    for (ssize_t r; (r = read(труба[0], буфер, sizeof буфер)) > 0;) вывод.append(буфер, r);
+    close(труба[0]);
+    if (код != 0) return false;
+    int состояние = 0;
+    waitpid(ребёнок, &состояние, 0);
+    if (!WIFEXITED(состояние) || WEXITSTATUS(состояние) != 0) return false;
+
+    std::map<std::string, long long> значения;
+    for (const QString& пара : QString::fromStdString(вывод).simplified().split(QLatin1Char(' '))) {
+        const auto части = пара.split(QLatin1Char('='));
+        if (части.size() == 2) значения[части[0].toStdString()] = части[1].toLongLong();
+    }
+    if (!значения.count("готово")) return false;
+    const long long начало = значения["начало"] ? значения["начало"] : пуск;
+    итог.мс = (значения["готово"] - начало) / 1e6;
+    итог.лаг_мс = (значения["готово"] - значения["показано"]) / 1e6;
+    итог.заполнено_мс =
+        значения.count("заполнено") ? (значения["заполнено"] - начало) / 1e6 : итог.мс;
+    итог.рост_мб = значения["рост_кб"] / 1024.0;
+    итог.пик_мб = значения["пик_программы_кб"] / 1024.0;
+    return true;
+}
+
+double медиана(std::vector<double> в) {
+    if (в.empty()) return 0;
+    std::sort(в.begin(), в.end());
+    const std::size_t с = в.size() / 2;
+    return в.size() % 2 ? в[с] : (в[с - 1] + в[с]) / 2;
+}
+
+QString разброс(const std::vector<double>& в, int знаков) {
+    const auto [мин, макс] = std::minmax_element(в.begin(), в.end());
+    return QStringLiteral("%1 (%2–%3)")
+        .arg(медиана(в), 0, 'f', знаков)
+        .arg(*мин, 0, 'f', знаков)
+        .arg(*макс, 0, 'f', знаков);
+}
+
+}  // namespace
+
+bool ребёнок(int argc, char** argv) {
+    return argc > 1 && std::strcmp(argv[1], "--ребёнок") == 0;
+}
+
+int выполнить_ребёнка(int argc, char** argv) {
+    // argv: the binary, "--ребёнок", what, [folder]
+    if (argc < 3) return 2;
+    const std::string что = argv[2];
+    const QString папка = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
+    int argc_qt = 1;
+    QApplication приложение(argc_qt, argv);
+    if (что == "данные") {
+        // The data files of a log of argv[4] sessions into the folder, for measuring by hand.
+        if (argc < 5 || !QDir::setCurrent(папка)) return 2;
+        замер::создать_данные(std::atoi(argv[4]));
+        return 0;
+    }
+    if (что == "пол") return пол();
+    if (что == "титул") return титул();
+    if (что == "отчет") return отчет(папка, Заполнение::Своё);
+    if (что == "отчет_целиком") return отчет(папка, Заполнение::Целиком);
+    if (что == "отчет_по_шагам") return отчет(папка, Заполнение::По_шагам);
+    return 2;
+}
+
+bool замерить(int кругов, const QString& полный, const QString& пустой) {
+    struct Замер {
+        std::string что;
+        std::vector<std::string> аргументы;
+        std::vector<Повтор> повторы;
+    };
+    const std::string п = полный.toStdString(), е = пустой.toStdString();
+    std::vector<Замер> замеры = {
+        {"пол", {"--ребёнок", "пол"}, {}},
+        {"титул", {"--ребёнок", "титул"}, {}},
+        {"пустой", {"--ребёнок", "отчет", е}, {}},
+        {"полный", {"--ребёнок", "отчет", п}, {}},
+        {"целиком", {"--ребёнок", "отчет_целиком", п}, {}},
+        {"по_шагам", {"--ребёнок", "отчет_по_шагам", п}, {}},
+    };
+    const QString журнал = QDir(полный).filePath(QStringLiteral("../ребёнок.txt"));
+    auto один = [&](Замер& з) {
+        Повтор п_;
+        if (!запустить(з.аргументы, журнал, п_)) {
+            QFile ф(журнал);
+            ф.open(QIODevice::ReadOnly);
+            std::fprintf(stderr, "the repetition %s failed:\n%s\n", з.что.c_str(),
+                         ф.readAll().constData());
+            return false;
+        }
+        з.повторы.push_back(п_);
+        return true;
+    };
+    // The start of a process varies more than anything the title window adds to
+    // it: the title and its floor run eight times a round, in turns, each title
+    // paired with the floor next to it.
+    constexpr int пар_в_круге = 8;
+    for (int к = 0; к < кругов; ++к) {
+        for (int i = 0; i < пар_в_круге; ++i) {
+            const bool пол_первым = (к + i) % 2 == 0;
+            if (!один(замеры[пол_первым ? 0 : 1]) || !один(замеры[пол_первым ? 1 : 0]))
+                return false;
+        }
+        for (std::size_t i = 2; i < замеры.size(); ++i) {
+            if (!один(замеры[i])) return false;
+        }
+    }
+    auto ряд = [&](const char* что, double Повтор::*поле) {
+        for (const Замер& з : замеры) {
+            if (з.что != что) continue;
+            std::vector<double> в;
+            for (const Повтор& п_ : з.повторы) в.push_back(п_.*поле);
+            return в;
+        }
+        return std::vector<double>{};
+    };
+    auto отношения = [&](const char* верх, const char* низ) {
+        const auto в = ряд(верх, &Повтор::мс), н = ряд(низ, &Повтор::мс);
+        std::vector<double> о;
+        for (std::size_t i = 0; i < в.size() && i < н.size(); ++i) о.push_back(в[i] / н[i]);
+        return о;
+    };
+    auto строка = [](const char* что, const QString& значение, const char* цель = "") {
+        const QString с = QString::fromUtf8(что);
+        std::printf("  %s%s %s%s %s\n", qPrintable(с),
+                    qPrintable(QString(std::max<qsizetype>(1, 62 - с.size()), ' ')),
+                    qPrintable(значение),
+                    qPrintable(QString(std::max<qsizetype>(1, 24 - значение.size()), ' ')), цель);
+    };
+    auto мс = [&](const char* что, double Повтор::*поле = &Повтор::мс) {
+        return разброс(ряд(что, поле), 1);
+    };
+    auto мб = [&](const char* что, double Повтор::*поле) { return разброс(ряд(что, поле), 2); };
+    auto цель = [](const std::vector<double>& в, double предел) {
+        return медиана(в) <= предел ? "в цели" : "ВНЕ ЦЕЛИ";
+    };
+
+    std::printf(
+        "\nХолодные замеры, каждый повтор в новом процессе: платформа %s, %d кругов "
+        "(пол и титул по %d раз).\nМедиана (наименьшее–наибольшее).\n\n",
+        qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM")), кругов, пар_в_круге * кругов);
+    std::printf("Титульное окно, от запуска процесса до нарисованного окна:\n");
+    строка("пол: окно с одной кнопкой, мс", мс("пол"));
+    строка("титул, мс", мс("титул"));
+    const double т_п = медиана(ряд("титул", &Повтор::мс)) / медиана(ряд("пол", &Повтор::мс));
+    строка("титул / пол, отношение медиан", QString::number(т_п, 'f', 3),
+           (std::string("цель ≤ 1,05: ") + цель({т_п}, 1.05)).c_str());
+    строка("  медиана отношений соседних пар (их разброс)", разброс(отношения("титул", "пол"), 3));
+    строка("  от показа окна (Expose) до рисунка: пол, мс", мс("пол", &Повтор::лаг_мс));
+    строка("  от показа окна (Expose) до рисунка: титул, мс", мс("титул", &Повтор::лаг_мс));
+    std::printf("\nОтчёт из главного меню, от щелчка по «Отчет» до нарисованного окна:\n");
+    строка("пустой журнал, мс", мс("пустой"));
+    строка("32767 сеансов, мс", мс("полный"));
+    const double п_п = медиана(ряд("полный", &Повтор::мс)) / медиана(ряд("пустой", &Повтор::мс));
+    строка("полный / пустой, отношение медиан", QString::number(п_п, 'f', 3),
+           (std::string("цель ≤ 1,5: ") + цель({п_п}, 1.5)).c_str());
+    строка("  медиана отношений в кругах (их разброс)", разброс(отношения("полный", "пустой"), 3));
+    const auto рост = ряд("полный", &Повтор::рост_мб);
+    строка("рост памяти при открытии полного (пик − до щелчка), МБ", мб("полный", &Повтор::рост_мб),
+           (std::string("цель ≤ 5: ") + цель(рост, 5)).c_str());
+    строка("  то же для пустого, МБ", мб("пустой", &Повтор::рост_мб));
+    строка("  рост пика программы от открытия полного, МБ", мб("полный", &Повтор::пик_мб));
+    std::printf(
+        "\nДругие способы заполнить поле (QPlainTextEdit на месте поля отчёта, 32767 сеансов):\n");
+    строка("поле заполнено целиком, как прежде: до рисунка, мс", мс("целиком"));
+    строка("  рост памяти, МБ", мб("целиком", &Повтор::рост_мб));
+    строка("поле заполняется шагами после показа: до рисунка, мс", мс("по_шагам"));
+    строка("  до последнего шага, мс", мс("по_шагам", &Повтор::заполнено_мс));
+    строка("  рост памяти к последнему шагу, МБ", мб("по_шагам", &Повтор::рост_мб));
+    std::printf("\n");
+    std::fflush(stdout);
+    return true;
+}
+
+}  // namespace холодные

@@ -1,0 +1,111 @@
+#pragma once
+// A read-only box over many lines of text: only the rows in sight are asked for,
+// laid out and painted, so opening it costs the same for ten lines as for tens of
+// thousands. The lines come from a source that makes any one of them when it is
+// needed. The user scrolls to every line, selects with the mouse and the keyboard,
+// selects all and copies; nothing can be typed into it.
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
+#include <QString>
+#include <memory>
+
+namespace окна {
+
+// Where the lines of a Просмотр_строк come from: their number and the text of
+// any one of them (without its line end), asked for only when it is shown,
+// measured or copied.
+class Источник_строк {
+public:
+    virtual ~Источник_строк() = default;
+    virtual qsizetype строк() const = 0;
+    virtual QString строка(qsizetype номер) const = 0;  // from 0
+};
+
+// Without Q_OBJECT (moc takes no Cyrillic names): found by its name as a
+// QAbstractScrollArea and told apart with dynamic_cast, as найти_просмотр does.
+class Просмотр_строк : public QAbstractScrollArea {
+public:
+    // A place in the text: a line and the number of characters before it in that line.
+    struct Место {
+        qsizetype строка = 0;
+        qsizetype знак = 0;
+        auto operator<=>(const Место&) const = default;
+    };
+
+    explicit Просмотр_строк(QWidget* родитель = nullptr);
+
+    // Shows the lines of `источник`, whose text separates them by `разделитель`;
+    // scrolled to the top, nothing selected.
+    void показать(std::shared_ptr<const Источник_строк> источник, QChar разделитель);
+
+    qsizetype строк() const;
+    QString строка(qsizetype номер) const;
+    // The text shown, its lines joined by the separator the source's text has.
+    QString текст() const;
+
+    // What is selected, its lines joined by a line feed: the line end of the
+    // desktop's clipboard and of the programs the text is pasted into.
+    QString выделенный_текст() const;
+    bool есть_выделение() const { return якорь_ != курсор_; }
+    // The text from one place to another of `источник`, its lines joined as above.
+    static QString текст_между(const Источник_строк& источник, Место от, Место до);
+    Место курсор() const { return курсор_; }
+    Место якорь() const { return якорь_; }
+    // Puts the cursor at `куда`; with `выделяя` the selection runs from the anchor to it.
+    void поставить_курсор(Место куда, bool выделяя = false);
+    void выделить_всё();
+    // Puts what is selected on the clipboard (nothing when nothing is selected).
+    void копировать() const;
+
+    // Where the character at `место` is drawn, in the viewport's coordinates:
+    // its left edge, the row's top and height.
+    QRect место_знака(Место место) const;
+    // The place nearest to a point of the viewport.
+    Место место_в_точке(QPoint точка) const;
+    // Between the frame and the text, on every side.
+    static constexpr int поле = 4;
+
+protected:
+    void paintEvent(QPaintEvent* событие) override;
+    void resizeEvent(QResizeEvent* событие) override;
+    void scrollContentsBy(int dx, int dy) override;
+    void keyPressEvent(QKeyEvent* событие) override;
+    void mousePressEvent(QMouseEvent* событие) override;
+    void mouseMoveEvent(QMouseEvent* событие) override;
+    void mouseReleaseEvent(QMouseEvent* событие) override;
+    void mouseDoubleClickEvent(QMouseEvent* событие) override;
+    void contextMenuEvent(QContextMenuEvent* событие) override;
+    void focusInEvent(QFocusEvent* событие) override;
+    void focusOutEvent(QFocusEvent* событие) override;
+    void changeEvent(QEvent* событие) override;
+    void timerEvent(QTimerEvent* событие) override;
+
+private:
+    int высота_строки() const;
+    int строк_в_окне() const;
+    qsizetype первая_видимая() const;
+    Место ограничить(Место м) const;
+    Место соседнее(Место м, int шаг_знаков) const;
+    Место край_слова(Место м, int направление) const;
+    void обновить_полосы();
+    void учесть_ширину(qreal ширина);
+    void показать_курсор();
+    void выделение_для_мыши() const;
+
+    std::shared_ptr<const Источник_строк> источник_;
+    QChar разделитель_ = QChar(u'\n');
+    Место якорь_;
+    Место курсор_;
+    // The widest line painted so far: a line is measured when it comes into sight,
+    // and the horizontal scroll bar grows with the lines.
+    qreal ширина_текста_ = 0;
+    bool тянем_ = false;
+    QPoint мышь_;
+    QBasicTimer прокрутка_мышью_;
+};
+
+// The Просмотр_строк of `окно` named `имя`, or nullptr.
+Просмотр_строк* найти_просмотр(const QWidget* окно, const QString& имя);
+
+}  // namespace окна

@@ -48,10 +48,16 @@ const формы::Окно& таблица() {
         т.элементы.push_back({Вид::Надпись,
                               QStringLiteral("Label9"),
                               QStringLiteral("ОТЧЕТ ОБ ИСПОЛЬЗОВАНИИ INTERNET-КАРТЫ"),
-                              {0, 0, ширина_окна, верх_подписей},
+                              // The title ends where the two buttons of the band begin.
+                              {0, 0, ширина_окна - 53, верх_подписей},
                               QColor("#C0FFC0"),
                               QColor("#FF0000"),
                               {{}, 12, true}});
+        // Tab reaches the band's buttons in the order they stand.
+        т.элементы.push_back({Вид::Кнопка,
+                              QStringLiteral("Диаграмма"),
+                              QStringLiteral("Диаграмма"),
+                              {ширина_окна - 52, 1.5, 24, 7}});
         т.элементы.push_back({Вид::Кнопка,
                               QStringLiteral("Возврат"),
                               QStringLiteral("Назад"),
@@ -147,6 +153,8 @@ void Возврат_Click() {
     Показ_меню();
 }
 
+void Диаграмма_Click() { Вывод_диаграмм(); }
+
 }  // namespace
 
 QWidget* создать_Отчет11() {
@@ -159,6 +167,7 @@ QWidget* создать_Отчет11() {
         выровнять_подписи(окно, вывод);
     }
     формы::по_щелчку(окно, QStringLiteral("Возврат"), Возврат_Click);
+    формы::по_щелчку(окно, QStringLiteral("Диаграмма"), Диаграмма_Click);
     return окно;
 }
 

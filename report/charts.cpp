@@ -18,6 +18,16 @@ const Тип_сеанс& сеанс_номер(int n, std::span<const Тип_с�
     return i < сеансы.size() ? сеансы[i] : пустой;
 }
 
+// The day of a session, Monday 1. The store gives a day name read from the log
+// the very text of the program's name, so a pointer tells it mostly at once.
+std::optional<int> номер_дня(const QString& день) {
+    const auto& названия = дни::названия();
+    for (std::size_t i = 0; i < названия.size(); ++i) {
+        if (день.constData() == названия[i].constData()) return static_cast<int>(i) + 1;
+    }
+    return дни::номер_дня(день);
+}
+
 std::optional<Прогноз> прогноз(int число_сеансов, std::span<const Тип_сеанс> сеансы,
                                float остаток) {
     if (!std::isfinite(остаток) || остаток <= 0) return std::nullopt;
@@ -75,7 +85,7 @@ std::vector<Точка> ниже_нуля(std::span<const Точка> линия
 }
 
 std::vector<Точка> проредить(std::span<const Точка> линия, int столбцов) {
-    if (столбцов <= 0 || линия.size() <= 4 * static_cast<std::size_t>(столбцов)) {
+    if (столбцов <= 0 || линия.size() <= 2 * static_cast<std::size_t>(столбцов) + 2) {
         return {линия.begin(), линия.end()};
     }
     const double начало = линия.front().x;
@@ -86,7 +96,11 @@ std::vector<Точка> проредить(std::span<const Точка> лини�
         return std::clamp(static_cast<int>(доля * столбцов), 0, столбцов - 1);
     };
     std::vector<Точка> итог;
-    итог.reserve(4 * static_cast<std::size_t>(столбцов));
+    итог.reserve(2 * static_cast<std::size_t>(столбцов) + 2);
+    const auto взять = [&](std::size_t i) {
+        if (итог.empty() || !(итог.back() == линия[i])) итог.push_back(линия[i]);
+    };
+    взять(0);
     std::size_t i = 0;
     while (i < линия.size()) {
         // The points of one column: [i, конец).
@@ -98,13 +112,11 @@ std::vector<Точка> проредить(std::span<const Точка> лини�
             if (линия[конец].y > линия[верх].y) верх = конец;
             ++конец;
         }
-        std::array<std::size_t, 4> взять = {i, низ, верх, конец - 1};
-        std::sort(взять.begin(), взять.end());
-        for (std::size_t k = 0; k < взять.size(); ++k) {
-            if (k == 0 || взять[k] != взять[k - 1]) итог.push_back(линия[взять[k]]);
-        }
+        взять(std::min(низ, верх));
+        взять(std::max(низ, верх));
         i = конец;
     }
+    взять(линия.size() - 1);
     return итог;
 }
 
@@ -112,7 +124,7 @@ std::vector<Точка> проредить(std::span<const Точка> лини�
     По_дням итог;
     for (int n = 1; n <= число_сеансов; ++n) {
         const Тип_сеанс& с = сеанс_номер(n, сеансы);
-        const auto день = дни::номер_дня(с.День);
+        const auto день = номер_дня(с.День);
         if (!день) {
             ++итог.без_дня;
             continue;

@@ -50,9 +50,10 @@ QString текст_прогноза(const Ход_остатка& ход);
 std::vector<Точка> ниже_нуля(std::span<const Точка> линия);
 
 // A line of points in the order of x, thinned for drawing across `столбцов`
-// columns: in each column only the first, the lowest, the highest and the last
-// of its points stay, in their order, so the line drawn covers the same heights
-// in every column. A line of at most four points per column stays as it is.
+// columns: of the points that fall into one column only the lowest and the
+// highest stay, in their order, so that the line drawn covers the same heights
+// in every column; the line's first and last points stay too. A line of at most
+// two points per column stays as it is.
 std::vector<Точка> проредить(std::span<const Точка> линия, int столбцов);
 
 struct По_дням {

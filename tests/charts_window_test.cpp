@@ -314,7 +314,7 @@ TEST_F(Окно_диаграмм, нечитаемый_файл_даёт_стр�
     EXPECT_TRUE(QFileInfo("Tariff.dat").isDir());
 }
 
-TEST_F(Окно_диаграмм, полный_журнал_рисуется_не_больше_чем_по_четыре_точки_на_столбец) {
+TEST_F(Окно_диаграмм, полный_журнал_рисуется_не_больше_чем_по_две_точки_на_столбец) {
     std::vector<Тип_сеанс> сеансы;
     float остаток = 500;
     for (int n = 1; n <= 32767; ++n) {
@@ -327,7 +327,7 @@ TEST_F(Окно_диаграмм, полный_журнал_рисуется_н�
     auto* ход = ряд<QLineSeries>(д::Остаток, д::Линия_остатка);
     ASSERT_NE(ход, nullptr);
     auto* вид = окно(Диаграммы)->findChild<QChartView*>(д::Остаток);
-    EXPECT_LE(ход->count(), 4 * qCeil(вид->width() * вид->devicePixelRatioF()));
+    EXPECT_LE(ход->count(), 2 * qCeil(вид->width() * вид->devicePixelRatioF()) + 2);
     EXPECT_GT(ход->count(), 100);
     EXPECT_EQ(ход->points().first(), QPointF(1, 499.5f));
     EXPECT_EQ(ход->points().last(), QPointF(32767, -1.5f));

@@ -10,6 +10,7 @@
 #include <QColorAxis>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
@@ -185,7 +186,38 @@ TEST_F(Окно_диаграмм, из_отчета_открывается_на�
     EXPECT_TRUE(имена_рядов(д::Неделя).contains("вне интервалов: 0 руб/час"));
     EXPECT_TRUE(имена_рядов(д::Неделя).contains("интервалы перекрываются: ставки складываются"));
 
+    // The forms' face in every text of the charts, numbers in the user's format.
+    const QString семейство = QFontInfo(формы::шрифт_форм()).family();
+    for (const QString& имя : {д::Остаток, д::По_дням, д::Неделя}) {
+        SCOPED_TRACE(имя.toStdString());
+        QChart* ч = диаграмма(имя);
+        ASSERT_NE(ч, nullptr);
+        EXPECT_EQ(QFontInfo(ч->titleFont()).family(), семейство);
+        EXPECT_EQ(QFontInfo(ч->legend()->font()).family(), семейство);
+        for (QAbstractAxis* ось : ч->axes()) {
+            EXPECT_EQ(QFontInfo(ось->labelsFont()).family(), семейство);
+        }
+        EXPECT_TRUE(ч->localizeNumbers());
+        EXPECT_EQ(ч->locale().decimalPoint(), ",");
+    }
+
     EXPECT_EQ(файлы(), до);
+}
+
+// The band's new button stands first in reading order, yet the report still
+// opens with "Назад" in focus, and Enter goes back to the menu.
+TEST_F(Окно_диаграмм, отчет_по_прежнему_открывается_с_фокусом_на_назад) {
+    в_меню();
+    нажать("Меню", "Отчет3");
+    QWidget* о = окно(Отчет);
+    ASSERT_NE(о, nullptr);
+    о->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(о));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Возврат");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    тест::обработать_события();
+    EXPECT_EQ(видимые(), QStringList{"Меню"});
 }
 
 TEST_F(Окно_диаграмм, закрыть_и_escape_закрывают_только_диаграммы) {

@@ -168,6 +168,8 @@ QWidget* создать_Отчет11() {
     }
     формы::по_щелчку(окно, QStringLiteral("Возврат"), Возврат_Click);
     формы::по_щелчку(окно, QStringLiteral("Диаграмма"), Диаграмма_Click);
+    // The report opens with "Назад" in focus: Enter goes back to the menu.
+    if (auto* назад = окно->findChild<QWidget*>(QStringLiteral("Возврат"))) назад->setFocus();
     return окно;
 }
 

@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 
+#include "common/days.h"
 #include "common/failure.h"
 
 namespace хранилище {
@@ -104,6 +105,23 @@ struct Кодовая_страница {
     }
 };
 
+// A log holds little but the seven day names: a day read as one of them shares
+// that name's text instead of building a copy of its own for every record.
+QString день_из(std::span<const std::uint8_t> байты) {
+    static const std::array<QByteArray, 7> имена = [] {
+        std::array<QByteArray, 7> и;
+        for (std::size_t i = 0; i < и.size(); ++i) и[i] = в_cp1251(дни::названия()[i]);
+        return и;
+    }();
+    for (std::size_t i = 0; i < имена.size(); ++i) {
+        if (static_cast<std::size_t>(имена[i].size()) == байты.size() &&
+            std::memcmp(имена[i].constData(), байты.data(), байты.size()) == 0) {
+            return дни::названия()[i];
+        }
+    }
+    return из_cp1251(байты);
+}
+
 }  // namespace
 
 QByteArray в_cp1251(const QString& текст) {
@@ -191,7 +209,7 @@ std::array<std::uint8_t, длина_сеанс> закодировать(const �
         const std::size_t b = ч.u16(2);
         начало = 4 + b;
         if (b <= static_cast<std::size_t>(наибольший_день)) {
-            з.День = из_cp1251(слот.subspan(4, b));
+            з.День = день_из(слот.subspan(4, b));
         }
     } else {
         return з;  // an unknown tag: an empty day and zeros

@@ -1,6 +1,7 @@
 // The folders build on each other in one direction: common/ at the bottom, then
 // store/, then the logic of each subsystem, then the windows and the code module.
-// No logic folder includes a file of a folder above it or beside it, and the
+// No logic folder includes a file of a folder above it or beside it (but the
+// tariff week, which uses the session's cost rules), and the
 // report's quick digits stay the report's own.
 
 #include <gtest/gtest.h>
@@ -42,7 +43,9 @@ TEST(Слои, логика_не_включает_папок_выше_или_р�
         {"common", {"common"}},
         {"store", {"common", "store"}},
         {"session", {"common", "store", "session"}},
-        {"tariffs", {"common", "store", "tariffs"}},
+        // The tariff week charges its stretches by the session's own cost rules;
+        // the session never reaches back into the tariffs.
+        {"tariffs", {"common", "store", "session", "tariffs"}},
         {"card", {"common", "store", "card"}},
         {"report", {"common", "store", "report"}},
     };

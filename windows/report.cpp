@@ -47,16 +47,25 @@ void Возврат_Click() {
     Показ_меню();
 }
 
+void Диаграмма_Click() { Вывод_диаграмм(); }
+
 const формы::Окно& таблица() {
     static const формы::Окно о = [] {
         формы::Окно т{Отчет11, QStringLiteral("Отчет"), ширина_окна, высота_окна, QColor(), {}};
         т.элементы.push_back({Вид::Надпись,
                               отчет11::Label9,
                               QStringLiteral("ОТЧЕТ ОБ ИСПОЛЬЗОВАНИИ INTERNET-КАРТЫ"),
-                              {0, 0, ширина_окна, верх_подписей},
+                              // The title ends where the two buttons of the band begin.
+                              {0, 0, ширина_окна - 53, верх_подписей},
                               QColor("#C0FFC0"),
                               QColor("#FF0000"),
                               {{}, 12, true}});
+        // Tab reaches the band's buttons in the order they stand.
+        т.элементы.push_back({.вид = Вид::Кнопка,
+                              .имя = отчет11::Диаграмма,
+                              .надпись = QStringLiteral("Диаграмма"),
+                              .место = {ширина_окна - 52, 1.5, 24, 7},
+                              .щелчок = Диаграмма_Click});
         // Esc goes back as "Назад" does: the report is only read.
         т.элементы.push_back({.вид = Вид::Кнопка,
                               .имя = отчет11::Возврат,
@@ -156,6 +165,8 @@ QWidget* создать_Отчет11() {
     Просмотр_строк* вывод = отчет11::ВыводОтчета.в(окно);
     настроить_вывод(вывод);
     выровнять_подписи(окно, вывод);
+    // The report opens with "Назад" in focus: Enter goes back to the menu.
+    отчет11::Возврат.в(окно)->setFocus();
     return окно;
 }
 

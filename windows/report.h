@@ -12,6 +12,7 @@
 namespace окна::отчет11 {
 
 inline const формы::Элемент_окна<QLabel> Label9{Отчет11, QStringLiteral("Label9")};
+inline const формы::Элемент_окна<QPushButton> Диаграмма{Отчет11, QStringLiteral("Диаграмма")};
 inline const формы::Элемент_окна<QPushButton> Возврат{Отчет11, QStringLiteral("Возврат")};
 inline const формы::Элемент_окна<Просмотр_строк> ВыводОтчета{Отчет11,
                                                              QStringLiteral("ВыводОтчета")};

@@ -19,6 +19,7 @@ inline const QString Вопрос_удаление = QStringLiteral("Вопро�
 inline const QString Отчет11 = QStringLiteral("Отчет11");
 inline const QString Справка = QStringLiteral("Справка");
 inline const QString Права = QStringLiteral("Права");
+inline const QString Диаграммы = QStringLiteral("Диаграммы");
 
 QWidget* создать_Титул();
 QWidget* создать_Меню();
@@ -30,6 +31,7 @@ QWidget* создать_Вопрос_удаление();
 QWidget* создать_Отчет11();
 QWidget* создать_Справка();
 QWidget* создать_Права();
+QWidget* создать_Диаграммы();
 
 // The program's icon, the same on every window.
 const class QIcon& значок();

@@ -1,0 +1,68 @@
+#pragma once
+// The figures the charts window draws from the log: the balance after each
+// listed session with a forecast of when it reaches zero, and the money and
+// hours of each day of the week. The sessions are the report's: 1 to the
+// counter, a session past the end of the log being an empty record.
+
+#include <QString>
+#include <array>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "store/records.h"
+
+namespace диаграммы {
+
+struct Точка {
+    double x = 0;
+    double y = 0;
+    bool operator==(const Точка&) const = default;
+};
+
+// How many of the last sessions the forecast takes the average of.
+inline constexpr int сеансов_для_прогноза = 20;
+
+struct Прогноз {
+    double расход_за_сеанс = 0;  // average money spent per session, the last 20
+    double сеансов = 0;          // whole sessions the balance still pays for
+    Точка от;                    // the last point of the balance line
+    Точка до;                    // where the forecast line reaches zero
+};
+
+struct Ход_остатка {
+    // (n, balance after session n) for each listed session, then (число сеансов,
+    // the balance stored in Money.dat); a value that is no finite number is left
+    // out. No points at all where no session is listed.
+    std::vector<Точка> точки;
+    // Only where the stored balance is above zero and the sessions spend money.
+    std::optional<Прогноз> прогноз;
+};
+
+Ход_остатка ход_остатка(int число_сеансов, std::span<const Тип_сеанс> сеансы, float остаток);
+
+// "Хватит примерно на N сеансов", or empty where there is no forecast.
+QString текст_прогноза(const Ход_остатка& ход);
+
+// The part of a line below zero, as the upper edge of an area whose lower edge is
+// zero: every point above zero is put at zero, and where the line crosses zero
+// the crossing is added. Empty where no point lies below zero.
+std::vector<Точка> ниже_нуля(std::span<const Точка> линия);
+
+// A line of points in the order of x, thinned for drawing across `столбцов`
+// columns: of the points that fall into one column only the lowest and the
+// highest stay, in their order, so that the line drawn covers the same heights
+// in every column; the line's first and last points stay too. A line of at most
+// two points per column stays as it is.
+std::vector<Точка> проредить(std::span<const Точка> линия, int столбцов);
+
+struct По_дням {
+    std::array<double, 7> деньги{};  // Monday first; money spent, roubles
+    std::array<double, 7> часов{};   // hours
+    int без_дня = 0;                 // listed sessions with no known day name
+};
+
+// Money and hours of the listed sessions, summed by their day of the week.
+По_дням по_дням_недели(int число_сеансов, std::span<const Тип_сеанс> сеансы);
+
+}  // namespace диаграммы

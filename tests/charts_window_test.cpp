@@ -1,0 +1,373 @@
+// The charts window as the user opens it from the report: over the report, with
+// the user's own data, closed by "Закрыть" or Escape, and leaving every data
+// file as it was; missing, empty or unreadable files give empty axes and a line.
+
+#include <QAreaSeries>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QColorAxis>
+#include <QDir>
+#include <QFile>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLegend>
+#include <QLineSeries>
+#include <QScatterSeries>
+
+#include "store/codec.h"
+#include "support.h"
+#include "tariffs/table.h"
+#include "windows/charts.h"
+#include "windows/windows.h"
+
+namespace {
+
+using тест::Байты;
+namespace д = окна::диаграммы;
+
+const QString Отчет = QStringLiteral("Отчет11");
+const QString Диаграммы = QStringLiteral("Диаграммы");
+
+void записать_деньги(float остаток, std::int16_t число) {
+    const auto слот = хранилище::закодировать(Тип_деньги{остаток, число});
+    тест::записать_файл("Money.dat", Байты(слот.begin(), слот.end()));
+}
+
+void записать_журнал(const std::vector<Тип_сеанс>& сеансы) {
+    Байты журнал;
+    for (const Тип_сеанс& с : сеансы) {
+        const auto слот = хранилище::закодировать(с);
+        журнал.insert(журнал.end(), слот.begin(), слот.end());
+    }
+    тест::записать_файл("Result.dat", журнал);
+}
+
+// Monday's intervals in records 1 to 10, Tuesday's in 11 to 20; the rest zeros.
+void записать_тарифы(const std::vector<Тип_тариф>& понедельник,
+                     const std::vector<Тип_тариф>& вторник = {}) {
+    std::vector<Тип_тариф> записи(тарифы::записей);
+    std::copy(понедельник.begin(), понедельник.end(), записи.begin());
+    std::copy(вторник.begin(), вторник.end(), записи.begin() + тарифы::рядов);
+    Байты б;
+    for (const Тип_тариф& з : записи) {
+        const auto слот = хранилище::закодировать(з);
+        б.insert(б.end(), слот.begin(), слот.end());
+    }
+    тест::записать_файл("Tariff.dat", б);
+}
+
+const std::vector<Тип_сеанс> три_сеанса = {
+    {"Понедельник", 17, 0, 19, 30, 2.5, 10.5, 26.25f, 73.75f},
+    {"Вторник", 9, 5, 10, 0, 0.92, 12, 11.04f, 62.71f},
+    {"Понедельник", 20, 0, 21, 0, 1, 12.21, 12.21f, 50.5f},
+};
+
+class Окно_диаграмм : public тест::GUI {
+  protected:
+    // What a person does: the menu, "Отчет", "Диаграмма".
+    void открыть() {
+        в_меню();
+        нажать("Меню", "Отчет3");
+        нажать(Отчет, "Диаграмма");
+    }
+
+    QChart* диаграмма(const QString& имя) const {
+        QWidget* о = окно(Диаграммы);
+        auto* вид = о ? о->findChild<QChartView*>(имя) : nullptr;
+        return вид ? вид->chart() : nullptr;
+    }
+    QString строка(const QString& имя) const {
+        QWidget* о = окно(Диаграммы);
+        auto* м = о ? о->findChild<QLabel*>(имя) : nullptr;
+        return м ? м->text() : QStringLiteral("нет строки");
+    }
+    template <typename Ряд>
+    Ряд* ряд(const QString& диаграмма_, const QString& имя) const {
+        QChart* ч = диаграмма(диаграмма_);
+        if (!ч) return nullptr;
+        for (QAbstractSeries* р : ч->series()) {
+            if (р->name() == имя) return qobject_cast<Ряд*>(р);
+        }
+        return nullptr;
+    }
+    QStringList имена_рядов(const QString& диаграмма_) const {
+        QStringList имена;
+        if (QChart* ч = диаграмма(диаграмма_)) {
+            for (QAbstractSeries* р : ч->series()) {
+                if (!р->name().isEmpty()) имена << р->name();
+            }
+        }
+        return имена;
+    }
+    // The day's value of a bar series by the name of its set.
+    double столбец(const QString& набор, int день) const {
+        QChart* ч = диаграмма(д::По_дням);
+        if (!ч) return -1;
+        for (QAbstractSeries* р : ч->series()) {
+            auto* серия = qobject_cast<QBarSeries*>(р);
+            if (!серия) continue;
+            for (QBarSet* н : серия->barSets()) {
+                if (н->label() == набор) return н->at(день - 1);
+            }
+        }
+        return -1;
+    }
+    QColorAxis* шкала() const {
+        QChart* ч = диаграмма(д::Неделя);
+        if (!ч) return nullptr;
+        for (QAbstractAxis* о : ч->axes()) {
+            if (auto* ш = qobject_cast<QColorAxis*>(о)) return ш;
+        }
+        return nullptr;
+    }
+
+    struct Файлы {
+        Байты деньги, журнал, тарифы;
+        bool есть_деньги, есть_журнал, есть_тарифы;
+        bool operator==(const Файлы&) const = default;
+    };
+    static Файлы файлы() {
+        return {тест::байты_файла("Money.dat"),  тест::байты_файла("Result.dat"),
+                тест::байты_файла("Tariff.dat"), тест::файл_есть("Money.dat"),
+                тест::файл_есть("Result.dat"),   тест::файл_есть("Tariff.dat")};
+    }
+};
+
+TEST_F(Окно_диаграмм, из_отчета_открывается_над_ним_с_данными_пользователя_и_ничего_не_пишет) {
+    записать_деньги(50.5f, 3);
+    записать_журнал(три_сеанса);
+    записать_тарифы({{0, 8, 10}, {8, 18, 20}, {18, 24, 15}}, {{0, 24, 12}, {9, 10, 3}});
+    const Файлы до = файлы();
+    открыть();
+
+    EXPECT_EQ(видимые(), (QStringList{Диаграммы, Отчет}));
+    EXPECT_TRUE(сообщения.isEmpty());
+    QWidget* о = окно(Диаграммы);
+    ASSERT_NE(о, nullptr);
+    EXPECT_EQ(о->windowTitle(), "Диаграммы");
+    EXPECT_TRUE(QTest::qWaitForWindowActive(о));
+    EXPECT_EQ(QApplication::activeWindow(), о);
+
+    // The card: one point per session, the stored balance last, the forecast to zero.
+    auto* ход = ряд<QLineSeries>(д::Остаток, д::Линия_остатка);
+    ASSERT_NE(ход, nullptr);
+    EXPECT_EQ(ход->points(), (QList<QPointF>{{1, 73.75f}, {2, 62.71f}, {3, 50.5f}, {3, 50.5f}}));
+    auto* сейчас = ряд<QScatterSeries>(д::Остаток, д::Остаток_сейчас);
+    ASSERT_NE(сейчас, nullptr);
+    EXPECT_EQ(сейчас->points(), QList<QPointF>{QPointF(3, 50.5f)});
+    auto* прогноз = ряд<QLineSeries>(д::Остаток, д::Линия_прогноза);
+    ASSERT_NE(прогноз, nullptr);
+    ASSERT_EQ(прогноз->count(), 2);
+    EXPECT_EQ(прогноз->at(1).y(), 0);
+    // 26.25 + 11.04 + 12.21 over three sessions is 16.5 a session: 50.5 lasts 3.06.
+    EXPECT_DOUBLE_EQ(прогноз->at(1).x(), 3 + 50.5 / 16.5);
+    EXPECT_EQ(строка(д::Строка_остатка), "Хватит примерно на 3 сеансов");
+    EXPECT_EQ(ряд<QAreaSeries>(д::Остаток, д::Ниже_нуля), nullptr);
+
+    // The days: Monday 26.25 + 12.21 roubles in 3.5 hours, Tuesday 11.04 in 0.92.
+    EXPECT_DOUBLE_EQ(столбец(д::Деньги_по_дням, 1), 26.25 + static_cast<double>(12.21f));
+    EXPECT_DOUBLE_EQ(столбец(д::Часы_по_дням, 1), 3.5);
+    EXPECT_DOUBLE_EQ(столбец(д::Деньги_по_дням, 2), static_cast<double>(11.04f));
+    EXPECT_DOUBLE_EQ(столбец(д::Часы_по_дням, 2), 0.92);
+    EXPECT_EQ(столбец(д::Деньги_по_дням, 7), 0);
+    EXPECT_EQ(строка(д::Строка_дней), "");
+
+    // The week: 3 to 27 roubles an hour (Tuesday's 9 to 10 o'clock overlaps).
+    ASSERT_NE(шкала(), nullptr);
+    EXPECT_EQ(шкала()->min(), 10);
+    EXPECT_EQ(шкала()->max(), 20);
+    EXPECT_EQ(строка(д::Строка_часов),
+              "На остаток 50,5 руб.: 5,05 ч по самому дешёвому тарифу, 2,52 ч по самому дорогому");
+    EXPECT_EQ(строка(д::Строка_проверки),
+              "Часы без тарифа: Ср, Чт, Пт, Сб, Вс. Интервалы перекрываются: Вт.");
+    EXPECT_TRUE(имена_рядов(д::Неделя).contains("самые дешёвые часы дня"));
+    EXPECT_TRUE(имена_рядов(д::Неделя).contains("вне интервалов: 0 руб/час"));
+    EXPECT_TRUE(имена_рядов(д::Неделя).contains("интервалы перекрываются: ставки складываются"));
+
+    // The forms' face in every text of the charts, numbers in the user's format.
+    const QString семейство = QFontInfo(формы::шрифт_форм()).family();
+    for (const QString& имя : {д::Остаток, д::По_дням, д::Неделя}) {
+        SCOPED_TRACE(имя.toStdString());
+        QChart* ч = диаграмма(имя);
+        ASSERT_NE(ч, nullptr);
+        EXPECT_EQ(QFontInfo(ч->titleFont()).family(), семейство);
+        EXPECT_EQ(QFontInfo(ч->legend()->font()).family(), семейство);
+        for (QAbstractAxis* ось : ч->axes()) {
+            EXPECT_EQ(QFontInfo(ось->labelsFont()).family(), семейство);
+        }
+        EXPECT_TRUE(ч->localizeNumbers());
+        EXPECT_EQ(ч->locale().decimalPoint(), ",");
+    }
+
+    EXPECT_EQ(файлы(), до);
+}
+
+// The band's new button stands first in reading order, yet the report still
+// opens with "Назад" in focus, and Enter goes back to the menu.
+TEST_F(Окно_диаграмм, отчет_по_прежнему_открывается_с_фокусом_на_назад) {
+    в_меню();
+    нажать("Меню", "Отчет3");
+    QWidget* о = окно(Отчет);
+    ASSERT_NE(о, nullptr);
+    о->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(о));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Возврат");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    тест::обработать_события();
+    EXPECT_EQ(видимые(), QStringList{"Меню"});
+}
+
+TEST_F(Окно_диаграмм, закрыть_и_escape_закрывают_только_диаграммы) {
+    struct Случай {
+        const char* что;
+        bool escape;
+    };
+    const Случай случаи[] = {{"Закрыть", false}, {"Escape", true}};
+    for (const Случай& с : случаи) {
+        SCOPED_TRACE(с.что);
+        новый_случай();
+        записать_деньги(50.5f, 3);
+        записать_журнал(три_сеанса);
+        записать_тарифы({{0, 24, 10}});
+        const Файлы до = файлы();
+        открыть();
+        ASSERT_EQ(видимые(), (QStringList{Диаграммы, Отчет}));
+        if (с.escape) {
+            QWidget* о = окно(Диаграммы);
+            о->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(о));
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : о,
+                            Qt::Key_Escape);
+            тест::обработать_события();
+        } else {
+            нажать(Диаграммы, д::Закрыть);
+        }
+        EXPECT_EQ(видимые(), QStringList{Отчет});
+        EXPECT_EQ(окно(Диаграммы), nullptr);
+        EXPECT_FALSE(закончена());
+        EXPECT_TRUE(сообщения.isEmpty());
+        // Opened again, it shows the same.
+        нажать(Отчет, "Диаграмма");
+        EXPECT_EQ(видимые(), (QStringList{Диаграммы, Отчет}));
+        EXPECT_EQ(строка(д::Строка_остатка), "Хватит примерно на 3 сеансов");
+        EXPECT_EQ(файлы(), до);
+    }
+}
+
+TEST_F(Окно_диаграмм, без_данных_пустые_оси_и_строка_вместо_диаграмм) {
+    struct Случай {
+        const char* что;
+        void (*подготовить)();
+        QString журнал;    // the line under the card and the days
+        QString тарифы;    // the line under the week
+        QString проверка;  // the line of likely mistakes in the tariffs
+    };
+    const Случай случаи[] = {
+        {"файлов нет", [] {}, "Сеансов в журнале нет", "Тарифы не заданы", ""},
+        {"файлы пусты",
+         [] {
+             for (const char* имя : {"Money.dat", "Result.dat", "Tariff.dat"}) {
+                 тест::записать_файл(имя, {});
+             }
+         },
+         "Сеансов в журнале нет", "Тарифы не заданы", ""},
+        {"журнал очищен, карта и тарифы есть",
+         [] {
+             записать_деньги(100, 0);
+             записать_журнал(три_сеанса);
+             записать_тарифы({{0, 24, 10}});
+         },
+         "Сеансов в журнале нет",
+         "На остаток 100 руб.: 10 ч по самому дешёвому тарифу, 10 ч по самому дорогому",
+         "Часы без тарифа: Вт, Ср, Чт, Пт, Сб, Вс."},
+        {"тарифы из одних нулей",
+         [] {
+             записать_деньги(50.5f, 3);
+             записать_журнал(три_сеанса);
+             тест::записать_файл("Tariff.dat", Байты(840, 0));
+         },
+         "Хватит примерно на 3 сеансов", "Тарифы не заданы", ""},
+    };
+    for (const Случай& с : случаи) {
+        SCOPED_TRACE(с.что);
+        новый_случай();
+        с.подготовить();
+        const bool были_тарифы = тест::файл_есть("Tariff.dat");
+        в_меню();
+        нажать("Меню", "Отчет3");
+        // The report itself makes Money.dat and Result.dat where they are missing.
+        const Файлы до = файлы();
+        нажать(Отчет, "Диаграмма");
+
+        EXPECT_EQ(видимые(), (QStringList{Диаграммы, Отчет}));
+        EXPECT_TRUE(сообщения.isEmpty());
+        EXPECT_FALSE(закончена());
+        EXPECT_EQ(строка(д::Строка_остатка), с.журнал);
+        EXPECT_EQ(строка(д::Строка_часов), с.тарифы);
+        EXPECT_EQ(строка(д::Строка_проверки), с.проверка);
+        const bool журнал_пуст = с.журнал == "Сеансов в журнале нет";
+        EXPECT_EQ(строка(д::Строка_дней), журнал_пуст ? с.журнал : "");
+        if (журнал_пуст) {
+            // Axes and nothing on them.
+            EXPECT_TRUE(имена_рядов(д::Остаток).isEmpty());
+            EXPECT_EQ(диаграмма(д::Остаток)->axes().size(), 2);
+            for (int день = 1; день <= 7; ++день) {
+                EXPECT_EQ(столбец(д::Деньги_по_дням, день), 0);
+                EXPECT_EQ(столбец(д::Часы_по_дням, день), 0);
+            }
+        }
+        if (с.тарифы == "Тарифы не заданы") {
+            EXPECT_EQ(шкала(), nullptr);
+            EXPECT_TRUE(имена_рядов(д::Неделя).isEmpty());
+            EXPECT_EQ(диаграмма(д::Неделя)->axes().size(), 2);
+        }
+        EXPECT_EQ(файлы(), до);
+        // A missing Tariff.dat is not made by looking at the charts.
+        EXPECT_EQ(тест::файл_есть("Tariff.dat"), были_тарифы);
+    }
+}
+
+TEST_F(Окно_диаграмм, нечитаемый_файл_даёт_строку_о_нём_и_программа_идёт_дальше) {
+    записать_деньги(50.5f, 3);
+    записать_журнал(три_сеанса);
+    // A folder in place of the tariffs cannot be read as a data file.
+    ASSERT_TRUE(QDir().mkdir("Tariff.dat"));
+    открыть();
+    EXPECT_EQ(видимые(), (QStringList{Диаграммы, Отчет}));
+    EXPECT_TRUE(сообщения.isEmpty());
+    EXPECT_FALSE(закончена());
+    EXPECT_TRUE(строка(д::Строка_часов).startsWith("Файл Tariff.dat не прочитан (ошибка 75: "))
+        << строка(д::Строка_часов).toStdString();
+    // The log's charts are drawn all the same.
+    EXPECT_EQ(строка(д::Строка_остатка), "Хватит примерно на 3 сеансов");
+    EXPECT_TRUE(QFileInfo("Tariff.dat").isDir());
+}
+
+TEST_F(Окно_диаграмм, полный_журнал_рисуется_не_больше_чем_по_две_точки_на_столбец) {
+    std::vector<Тип_сеанс> сеансы;
+    float остаток = 500;
+    for (int n = 1; n <= 32767; ++n) {
+        остаток -= 0.5f;
+        сеансы.push_back({"Среда", 10, 0, 11, 0, 1, 0.5, 0.5f, остаток});
+    }
+    записать_деньги(-1.5f, 32767);
+    записать_журнал(сеансы);
+    открыть();
+    auto* ход = ряд<QLineSeries>(д::Остаток, д::Линия_остатка);
+    ASSERT_NE(ход, nullptr);
+    auto* вид = окно(Диаграммы)->findChild<QChartView*>(д::Остаток);
+    EXPECT_LE(ход->count(), 2 * qCeil(вид->width() * вид->devicePixelRatioF()) + 2);
+    EXPECT_GT(ход->count(), 100);
+    EXPECT_EQ(ход->points().first(), QPointF(1, 499.5f));
+    EXPECT_EQ(ход->points().last(), QPointF(32767, -1.5f));
+    // The part below zero is shaded; the balance is below zero, so no forecast.
+    EXPECT_NE(ряд<QAreaSeries>(д::Остаток, д::Ниже_нуля), nullptr);
+    EXPECT_EQ(ряд<QLineSeries>(д::Остаток, д::Линия_прогноза), nullptr);
+    EXPECT_EQ(строка(д::Строка_остатка), "");
+    EXPECT_DOUBLE_EQ(столбец(д::Часы_по_дням, 3), 32767);
+}
+
+}  // namespace

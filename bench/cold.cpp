@@ -27,7 +27,7 @@
 
 #include "app/start.h"
 #include "bench/data.h"
-#include "common/state.h"
+#include "app/state.h"
 #include "report/report.h"
 #include "store/files.h"
 #include "windows/forms.h"

@@ -19,6 +19,7 @@
 #include "app/module1.h"
 #include "common/days.h"
 #include "common/numbers.h"
+#include "data.h"
 #include "store/codec.h"
 #include "store/files.h"
 #include "tariffs/table.h"
@@ -58,24 +59,9 @@ void записать_полные_тарифы() {
 // A card run down by evening and morning sessions, below zero after a while.
 void записать_полный_журнал() {
     QByteArray журнал;
-    float остаток = 500;
-    std::uint32_t случай = 12345;
-    const auto следующее = [&случай](std::uint32_t до) {
-        случай = случай * 1103515245u + 12345u;
-        return (случай >> 16) % до;
-    };
-    for (int n = 0; n < полный_журнал; ++n) {
-        const float нч = static_cast<float>(7 + следующее(14));
-        const float нм = static_cast<float>(следующее(60));
-        const float кч = нч + static_cast<float>(1 + следующее(3));
-        const float км = static_cast<float>(следующее(60));
-        const double часов = числа::округлить2((кч + км / 60.0) - (нч + нм / 60.0));
-        const double тариф = числа::округлить2(8.5 + следующее(400) / 100.0);
-        const float потрачено = static_cast<float>(числа::округлить2(часов * тариф));
-        остаток = числа::срезать_до_сотых(остаток - потрачено);
-        добавить(журнал, хранилище::закодировать(Тип_сеанс{дни::названия()[n % 7], нч, нм, кч,
-                                                            км, часов, тариф, потрачено, остаток}));
-    }
+    const std::vector<Тип_сеанс> сеансы = замер::сеансы(полный_журнал);
+    for (const Тип_сеанс& с : сеансы) добавить(журнал, хранилище::закодировать(с));
+    const float остаток = сеансы.back().Остаток;
     записать(хранилище::имя_сеансов, журнал);
     QByteArray деньги;
     добавить(деньги, хранилище::закодировать(Тип_деньги{остаток, полный_журнал}));

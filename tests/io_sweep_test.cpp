@@ -166,6 +166,17 @@ protected:
         return видимое();
     }
 
+    // The operation once untouched: the files before and after it, and the calls it makes.
+    void образец(Действие д, Видимое& было, Видимое& стало, std::vector<std::string>& вызовы) {
+        новый_случай();
+        подготовить_файлы();
+        было = видимое();
+        стало = выполнить(д, [] { return std::make_unique<тест::Сбой_вызовов>(); }, &вызовы);
+        ASSERT_TRUE(сообщения.isEmpty());
+        ASSERT_NE(стало, было);
+        ASSERT_FALSE(вызовы.empty());
+    }
+
     static void закрыть_всё() {
         формы::закончить_программу(0);
         тест::обработать_события();
@@ -208,15 +219,9 @@ TEST_F(Сбой_ввода_вывода, каждый_вызов_по_очере
     int прогонов = 0, плохих = 0;
     for (const Действие д : все_действия) {
         SCOPED_TRACE(название(д));
-        новый_случай();
-        подготовить_файлы();
-        const Видимое было = видимое();
+        Видимое было, стало;
         std::vector<std::string> вызовы;
-        const Видимое стало =
-            выполнить(д, [] { return std::make_unique<тест::Сбой_вызовов>(); }, &вызовы);
-        ASSERT_TRUE(сообщения.isEmpty());
-        ASSERT_NE(стало, было);
-        ASSERT_FALSE(вызовы.empty());
+        ASSERT_NO_FATAL_FAILURE(образец(д, было, стало, вызовы));
 
         struct Вид_порчи {
             Порча порча;
@@ -256,12 +261,9 @@ TEST_F(Сбой_ввода_вывода, смерть_до_и_после_каж�
     const int сразу = std::max(2, std::min(8, QThread::idealThreadCount()));
     for (const Действие д : все_действия) {
         SCOPED_TRACE(название(д));
-        новый_случай();
-        подготовить_файлы();
-        const Видимое было = видимое();
+        Видимое было, стало;
         std::vector<std::string> вызовы;
-        const Видимое стало =
-            выполнить(д, [] { return std::make_unique<тест::Сбой_вызовов>(); }, &вызовы);
+        ASSERT_NO_FATAL_FAILURE(образец(д, было, стало, вызовы));
 
         std::vector<Прогон> прогоны;
         for (std::size_t k = 1; k <= вызовы.size(); ++k) {

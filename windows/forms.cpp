@@ -24,6 +24,7 @@
 
 #include "common/error_message.h"
 #include "common/failure.h"
+#include "windows/accessible.h"
 #include "windows/message.h"
 
 namespace формы {
@@ -92,15 +93,31 @@ bool подписан(Вид вид) {
     }
 }
 
-// A screen reader names a captioned control by its caption read as one line, and
-// a box by what it holds; a box's text is its value, not its name.
+// A caption as a reader says it: on one line, without the dash or sign it opens
+// with (" - одинаковые тарифы…", "@Velmar"), which would be read out first.
+QString без_знаков_впереди(const QString& подпись) {
+    const QString строка = подпись.simplified();
+    qsizetype начало = 0;
+    while (начало < строка.size() && !строка[начало].isLetterOrNumber()) ++начало;
+    return строка.mid(начало);
+}
+
+// A screen reader names a captioned control by its caption, and a box by what it
+// holds; a box's text is its value, not its name. A control's own name is never
+// read: a box the table says nothing about stays unnamed.
 void назвать(QWidget* w, const Элемент& э) {
     if (подписан(э.вид)) {
-        const QString подпись = э.надпись.simplified();
+        const QString подпись = без_знаков_впереди(э.надпись);
         w->setAccessibleName(подпись.isEmpty() ? э.описание : подпись);
         if (!подпись.isEmpty()) w->setAccessibleDescription(э.описание);
-    } else {
-        w->setAccessibleName(э.описание.isEmpty() ? э.имя : э.описание);
+        return;
+    }
+    w->setAccessibleName(э.описание);
+    if (auto* список = qobject_cast<QComboBox*>(w)) {
+        // Its text field and its drop-down are the same box to the reader.
+        if (QLineEdit* поле = список->lineEdit()) поле->setAccessibleName(э.описание);
+        список->view()->setAccessibleName(э.описание);
+        доступность::список(список);
     }
 }
 
@@ -167,6 +184,11 @@ QWidget* создать_элемент(const Элемент& э, QWidget* род
     w->setObjectName(э.имя);
     назвать(w, э);
     раскрасить(w, э);
+    if (э.вид == Вид::Кнопка && !э.подпись_для.isEmpty()) {
+        // A caption only: nothing to press, so neither the mouse nor Tab stops on it.
+        w->setFocusPolicy(Qt::NoFocus);
+        доступность::подпись(w, э.подпись_для);
+    }
     return w;
 }
 
@@ -264,7 +286,32 @@ void сделать_кнопкой_отмены(QWidget* окно, QAbstractButt
                    QStringLiteral(": окно %1: %2").arg(окно->objectName(), что));
 }
 
+// A caption's boxes are in its window; a label captions one box, its buddy.
+void связать_подпись(QWidget* окно, const Элемент& э) {
+    if (э.подпись_для.isEmpty()) return;
+    QList<QWidget*> поля;
+    for (const QString& имя : э.подпись_для) {
+        QWidget* поле = окно->findChild<QWidget*>(имя);
+        if (!поле)
+            неверная_таблица(окно,
+                             QStringLiteral("подпись %1 для %2, которого нет").arg(э.имя, имя));
+        поля << поле;
+    }
+    if (э.вид == Вид::Надпись) {
+        if (поля.size() != 1)
+            неверная_таблица(окно, QStringLiteral("надпись %1 над несколькими полями").arg(э.имя));
+        окно->findChild<QLabel*>(э.имя)->setBuddy(поля.front());
+    } else if (э.вид != Вид::Кнопка) {
+        неверная_таблица(окно, QStringLiteral("подпись у %1, не кнопки и не надписи").arg(э.имя));
+    }
+}
+
 }  // namespace
+
+void описать_окно(QWidget* окно, Роль_окна роль, const QString& описание) {
+    окно->setAccessibleDescription(описание);
+    доступность::окно(окно, роль == Роль_окна::Диалог ? QAccessible::Dialog : QAccessible::Window);
+}
 
 QWidget* добавить(QWidget* окно, const Элемент& э) {
     QWidget* родитель = окно;
@@ -314,8 +361,11 @@ QWidget* построить(const Окно& о) {
                 сделать_кнопкой_отмены(окно, кнопка);
         }
     }
-    // Once every box exists, so that Enter in each of them presses it.
+    // Once every box exists, so that Enter in each of them presses it, and each
+    // caption finds its boxes.
     if (по_умолчанию) сделать_кнопкой_по_умолчанию(окно, по_умолчанию);
+    for (const Элемент& э : о.элементы) связать_подпись(окно, э);
+    описать_окно(окно, о.роль, о.описание);
     if (о.закрыть_по_escape) {
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), окно);
         QObject::connect(escape, &QShortcut::activated, окно, &QWidget::close);

@@ -29,6 +29,8 @@ public:
     Титульное_окно() : QWidget(nullptr, Qt::Window), картинка_(QStringLiteral(":/vremiks/title.svg")) {
         setObjectName(Титул);
         setWindowTitle(QStringLiteral("Vremiks"));
+        формы::описать_окно(this, формы::Роль_окна::Окно,
+                            QStringLiteral("Учет расхода денег по интернет-карте"));
         setWindowIcon(значок());
         setFixedSize(формы::пикселей(ширина_мм), формы::пикселей(высота_мм));
         QPalette п = palette();

@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QProxyStyle>
+#include <QStandardItemModel>
 #include <QTableView>
+#include <array>
 
 #include "app/module1.h"
 #include "windows/forms.h"
@@ -159,6 +161,35 @@ void выровнять_список(QWidget* окно) {
     вид->verticalHeader()->setDefaultSectionSize(список->fontMetrics().height() + 4);
     // All ten intervals and the empty row at once, without scrolling.
     список->setMaxVisibleItems(11);
+    // The columns are named by the headings over them, for a screen reader: the
+    // list shows no header of its own.
+    auto* модель = qobject_cast<QStandardItemModel*>(список->model());
+    if (!модель) формы::нет_элемента(Итог, итог::ИнтВремя1);
+    QStringList названия;
+    for (const итог::Надпись* заголовок :
+         {&итог::Label3, &итог::Label4, &итог::Label7, &итог::Label6, &итог::Label5}) {
+        названия << заголовок->в(окно)->text();
+    }
+    модель->setHorizontalHeaderLabels(названия);
+}
+
+// The window opens on "Выход", which is described by the session's figures, so
+// that a screen reader says them as soon as the window opens.
+void описать_выход(QWidget* окно) {
+    QPushButton* выход = итог::Выход.в(окно);
+    const std::array<QLineEdit*, 4> поля = {итог::Часы.в(окно), итог::Тариф.в(окно),
+                                            итог::Рубли.в(окно), итог::Осталось_денег.в(окно)};
+    const auto описать = [выход, поля] {
+        QStringList части;
+        for (const QLineEdit* поле : поля) {
+            if (!поле->text().isEmpty()) {
+                части << QStringLiteral("%1: %2").arg(поле->accessibleName(), поле->text());
+            }
+        }
+        выход->setAccessibleDescription(части.join(QStringLiteral("; ")));
+    };
+    for (QLineEdit* поле : поля) QObject::connect(поле, &QLineEdit::textChanged, выход, описать);
+    описать();
 }
 
 }  // namespace
@@ -166,6 +197,7 @@ void выровнять_список(QWidget* окно) {
 QWidget* создать_Итог() {
     QWidget* окно = формы::построить(таблица());
     выровнять_список(окно);
+    описать_выход(окно);
     // The window is read, then left: the way out has the focus.
     итог::Выход.в(окно)->setFocus();
     return окно;

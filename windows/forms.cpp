@@ -16,6 +16,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -306,6 +307,31 @@ void связать_подпись(QWidget* окно, const Элемент& э) 
     }
 }
 
+// Turning to another page hides the one the cursor is on. Left to itself the
+// window would hand the cursor to the next control it can see, a button of the
+// window above the pages, before the new page takes it, and a reader would say
+// that button first. The cursor waits on the tab just turned to instead.
+class Перелистывание : public QObject {
+  public:
+    Перелистывание(QTabWidget* вкладки, QObject* родитель) : QObject(родитель), вкладки_(вкладки) {}
+
+  protected:
+    bool eventFilter(QObject* объект, QEvent* событие) override {
+        if (событие->type() == QEvent::Hide && вкладки_) {
+            auto* страница = static_cast<QWidget*>(объект);
+            QWidget* фокус = QApplication::focusWidget();
+            if (фокус && страница->isAncestorOf(фокус) &&
+                вкладки_->widget(вкладки_->currentIndex()) != страница) {
+                вкладки_->tabBar()->setFocus(Qt::OtherFocusReason);
+            }
+        }
+        return QObject::eventFilter(объект, событие);
+    }
+
+  private:
+    QPointer<QTabWidget> вкладки_;
+};
+
 }  // namespace
 
 void описать_окно(QWidget* окно, Роль_окна роль, const QString& описание) {
@@ -326,6 +352,7 @@ QWidget* добавить(QWidget* окно, const Элемент& э) {
             неверная_таблица(окно, QStringLiteral("страница %1 без вкладок").arg(э.имя));
         QWidget* w = создать_элемент(э, вкладки.last());
         вкладки.last()->addTab(w, э.надпись);
+        w->installEventFilter(new Перелистывание(вкладки.last(), w));
         return w;
     }
     QWidget* w = создать_элемент(э, родитель);

@@ -398,9 +398,9 @@ TEST_F(Облик, элементы_названы_для_экранного_д�
             } else {
                 continue;
             }
-            // On Linux a drop-down list reports its text as its name and its
-            // accessible name through the relations, so the widget's own is checked.
-            const QString названо_полю = w->accessibleName();
+            // What the reader is told, a drop-down list's included (Qt's own would
+            // tell its text as its name on Linux).
+            const QString названо_полю = доступное_имя(w);
             EXPECT_FALSE(названо_полю.isEmpty());
             EXPECT_NE(названо_полю, имя(w));
             if (!текст.isEmpty()) {

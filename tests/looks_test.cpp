@@ -396,8 +396,9 @@ TEST_F(Облик, enter_нажимает_кнопку_с_фокусом) {
     EXPECT_TRUE(ok->isDefault());
 }
 
-// Buttons, labels and the check box are named by their captions read as one line;
-// a box by what it holds, never by the number it happens to show.
+// Buttons, labels and the check box are named by their captions read as one line,
+// without the dash or sign a caption opens with; a box by what it holds, never by
+// the number it happens to show.
 TEST_F(Облик, элементы_названы_для_экранного_диктора) {
     for (const QString& о : все_окна) {
         SCOPED_TRACE(о.toStdString());
@@ -410,7 +411,14 @@ TEST_F(Облик, элементы_названы_для_экранного_д�
             if (auto* к = qobject_cast<QAbstractButton*>(w)) подпись = к->text();
             if (auto* н = qobject_cast<QLabel*>(w)) подпись = н->text();
             if (!подпись.isEmpty()) {
-                EXPECT_EQ(названо, подпись.simplified());
+                const QString строка = подпись.simplified();
+                ASSERT_TRUE(строка.endsWith(названо)) << названо.toStdString();
+                const QString пропущено = строка.chopped(названо.size());
+                EXPECT_TRUE(std::none_of(пропущено.begin(), пропущено.end(), [](QChar с) {
+                    return с.isLetterOrNumber();
+                })) << названо.toStdString();
+                EXPECT_TRUE(!названо.isEmpty() && названо.front().isLetterOrNumber())
+                    << названо.toStdString();
                 continue;
             }
             QString текст;
@@ -425,9 +433,9 @@ TEST_F(Облик, элементы_названы_для_экранного_д�
             } else {
                 continue;
             }
-            // On Linux a drop-down list reports its text as its name and its
-            // accessible name through the relations, so the widget's own is checked.
-            const QString названо_полю = w->accessibleName();
+            // What the reader is told, a drop-down list's included (Qt's own would
+            // tell its text as its name on Linux).
+            const QString названо_полю = доступное_имя(w);
             EXPECT_FALSE(названо_полю.isEmpty());
             EXPECT_NE(названо_полю, имя(w));
             if (!текст.isEmpty()) {

@@ -107,6 +107,32 @@ TEST_F(Редактор, табуляция_идёт_по_рядам_начал�
     }
 }
 
+// Turning the page with the cursor in a box brings the cursor onto the new page
+// without a stop at the buttons above the pages, which a screen reader would say
+// first; turning back brings it to the box it left.
+TEST_F(Редактор, смена_страницы_ведёт_курсор_на_новую_страницу_мимо_кнопок_над_ней) {
+    namespace р = редактор_тарифов;
+    открыть_редактор();
+    QWidget* окно = открытое(окна::Тарифы);
+    окно->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(окно));
+    р::показать_поле(тарифы::имя_поля(1, Столбец::Кон, 3));
+    QStringList пройдено;
+    const auto связь =
+        QObject::connect(qApp, &QApplication::focusChanged, [&](QWidget*, QWidget* w) {
+            if (w) пройдено << w->objectName();
+        });
+    на_страницу(2);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), тарифы::имя_поля(2, Столбец::Нач, 1));
+    на_страницу(1);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), тарифы::имя_поля(1, Столбец::Кон, 3));
+    QObject::disconnect(связь);
+    for (const QString& кнопка : {р::Продолжение.имя(), р::СохранТарифов.имя(), р::ТипТарифа.имя()})
+        EXPECT_FALSE(пройдено.contains(кнопка)) << пройдено.join(", ").toStdString();
+}
+
 struct Случай_загрузки {
     const char* что;
     QLocale локаль;

@@ -76,6 +76,10 @@ const формы::Окно& таблица() {
              .щелчок = Закрыть_Click,
              .отмена = true},
         },
+        false,
+        формы::Роль_окна::Окно,
+        QStringLiteral("Диаграммы: остаток на карте по сеансам, деньги и часы по дням недели, "
+                       "тарифы недели по часам"),
     };
     return о;
 }
@@ -535,6 +539,7 @@ QWidget* создать_Диаграммы() {
         вид->setFrameShape(QFrame::NoFrame);
         // Nothing to do with the keyboard in a chart: Tab goes to "Закрыть".
         вид->setFocusPolicy(Qt::NoFocus);
+        вид->viewport()->setFocusPolicy(Qt::NoFocus);
     }
     return окно;
 }

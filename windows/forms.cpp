@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QStandardItemModel>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTimer>
@@ -25,6 +26,7 @@
 
 #include "common/error_message.h"
 #include "common/failure.h"
+#include "windows/accessible.h"
 #include "windows/lines_view.h"
 #include "windows/message.h"
 
@@ -94,15 +96,31 @@ bool подписан(Вид вид) {
     }
 }
 
-// A screen reader names a captioned control by its caption read as one line, and
-// a box by what it holds; a box's text is its value, not its name.
+// A caption as a reader says it: on one line, without the dash or sign it opens
+// with (" - одинаковые тарифы…", "@Velmar"), which would be read out first.
+QString без_знаков_впереди(const QString& подпись) {
+    const QString строка = подпись.simplified();
+    qsizetype начало = 0;
+    while (начало < строка.size() && !строка[начало].isLetterOrNumber()) ++начало;
+    return строка.mid(начало);
+}
+
+// A screen reader names a captioned control by its caption, and a box by what it
+// holds; a box's text is its value, not its name. A control's own name is never
+// read: a box the table says nothing about stays unnamed.
 void назвать(QWidget* w, const Элемент& э) {
     if (подписан(э.вид)) {
-        const QString подпись = э.надпись.simplified();
+        const QString подпись = без_знаков_впереди(э.надпись);
         w->setAccessibleName(подпись.isEmpty() ? э.описание : подпись);
         if (!подпись.isEmpty()) w->setAccessibleDescription(э.описание);
-    } else {
-        w->setAccessibleName(э.описание.isEmpty() ? э.имя : э.описание);
+        return;
+    }
+    w->setAccessibleName(э.описание);
+    if (auto* список = qobject_cast<QComboBox*>(w)) {
+        // Its text field and its drop-down are the same box to the reader.
+        if (QLineEdit* поле = список->lineEdit()) поле->setAccessibleName(э.описание);
+        список->view()->setAccessibleName(э.описание);
+        доступность::список(список);
     }
 }
 
@@ -175,6 +193,11 @@ QWidget* создать_элемент(const Элемент& э, QWidget* род
     w->setObjectName(э.имя);
     назвать(w, э);
     раскрасить(w, э);
+    if (э.вид == Вид::Кнопка && !э.подпись_для.isEmpty()) {
+        // A caption only: nothing to press, so neither the mouse nor Tab stops on it.
+        w->setFocusPolicy(Qt::NoFocus);
+        доступность::подпись(w, э.подпись_для);
+    }
     return w;
 }
 
@@ -283,7 +306,57 @@ void сделать_кнопкой_отмены(QWidget* окно, QAbstractButt
                    QStringLiteral(": окно %1: %2").arg(окно->objectName(), что));
 }
 
+// A caption's boxes are in its window; a label captions one box, its buddy.
+void связать_подпись(QWidget* окно, const Элемент& э) {
+    if (э.подпись_для.isEmpty()) return;
+    QList<QWidget*> поля;
+    for (const QString& имя : э.подпись_для) {
+        QWidget* поле = окно->findChild<QWidget*>(имя);
+        if (!поле)
+            неверная_таблица(окно,
+                             QStringLiteral("подпись %1 для %2, которого нет").arg(э.имя, имя));
+        поля << поле;
+    }
+    if (э.вид == Вид::Надпись) {
+        if (поля.size() != 1)
+            неверная_таблица(окно, QStringLiteral("надпись %1 над несколькими полями").arg(э.имя));
+        окно->findChild<QLabel*>(э.имя)->setBuddy(поля.front());
+    } else if (э.вид != Вид::Кнопка) {
+        неверная_таблица(окно, QStringLiteral("подпись у %1, не кнопки и не надписи").arg(э.имя));
+    }
+}
+
+// Turning to another page hides the one the cursor is on. Left to itself the
+// window would hand the cursor to the next control it can see, a button of the
+// window above the pages, before the new page takes it, and a reader would say
+// that button first. The cursor waits on the tab just turned to instead.
+class Перелистывание : public QObject {
+  public:
+    Перелистывание(QTabWidget* вкладки, QObject* родитель) : QObject(родитель), вкладки_(вкладки) {}
+
+  protected:
+    bool eventFilter(QObject* объект, QEvent* событие) override {
+        if (событие->type() == QEvent::Hide && вкладки_) {
+            auto* страница = static_cast<QWidget*>(объект);
+            QWidget* фокус = QApplication::focusWidget();
+            if (фокус && страница->isAncestorOf(фокус) &&
+                вкладки_->widget(вкладки_->currentIndex()) != страница) {
+                вкладки_->tabBar()->setFocus(Qt::OtherFocusReason);
+            }
+        }
+        return QObject::eventFilter(объект, событие);
+    }
+
+  private:
+    QPointer<QTabWidget> вкладки_;
+};
+
 }  // namespace
+
+void описать_окно(QWidget* окно, Роль_окна роль, const QString& описание) {
+    окно->setAccessibleDescription(описание);
+    доступность::окно(окно, роль == Роль_окна::Диалог ? QAccessible::Dialog : QAccessible::Window);
+}
 
 QWidget* добавить(QWidget* окно, const Элемент& э) {
     QWidget* родитель = окно;
@@ -298,6 +371,7 @@ QWidget* добавить(QWidget* окно, const Элемент& э) {
             неверная_таблица(окно, QStringLiteral("страница %1 без вкладок").arg(э.имя));
         QWidget* w = создать_элемент(э, вкладки.last());
         вкладки.last()->addTab(w, э.надпись);
+        w->installEventFilter(new Перелистывание(вкладки.last(), w));
         return w;
     }
     QWidget* w = создать_элемент(э, родитель);
@@ -333,8 +407,11 @@ QWidget* построить(const Окно& о) {
                 сделать_кнопкой_отмены(окно, кнопка);
         }
     }
-    // Once every box exists, so that Enter in each of them presses it.
+    // Once every box exists, so that Enter in each of them presses it, and each
+    // caption finds its boxes.
     if (по_умолчанию) сделать_кнопкой_по_умолчанию(окно, по_умолчанию);
+    for (const Элемент& э : о.элементы) связать_подпись(окно, э);
+    описать_окно(окно, о.роль, о.описание);
     if (о.закрыть_по_escape) {
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), окно);
         QObject::connect(escape, &QShortcut::activated, окно, &QWidget::close);

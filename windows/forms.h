@@ -49,13 +49,18 @@ struct Элемент {
     Шрифт шрифт = {};
     QString внутри = {};  // the page (a Страница's name) holding the control; empty: the window
     // What a box holds, said for screen readers ("Час начала"); a captioned control
-    // is named by its caption and takes this as its longer description.
+    // is named by its caption and takes this as its longer description. A control
+    // that shows no caption must have one: its object name is never read instead.
     QString описание = {};
     // A button's click handler; a failure it does not catch ends the program
     // after a message (see выполнить_в_обработчике).
     std::function<void()> щелчок = {};
     bool по_умолчанию = false;  // Enter in any text box of the window presses it
     bool отмена = false;        // Escape presses it
+    // The boxes this caption names, by name. A label is tied to its one box (its
+    // buddy); a button with them is a caption only: it takes no focus, is left out
+    // of Tab, reads as text and labels each of its boxes, looking as designed.
+    QStringList подпись_для = {};
 };
 
 // The same row with what it holds said: `описано(поле(...), "Час начала")`.
@@ -71,6 +76,10 @@ QFont шрифт_форм();
 // Courier New), the designed one first, for QFont::setFamilies.
 QStringList семейства(const QString& задуманное);
 
+// What a screen reader says a window is: a window the program works in, or a
+// dialog that asks or tells something over another window.
+enum class Роль_окна { Окно, Диалог };
+
 struct Окно {
     QString имя;
     QString заголовок;
@@ -80,10 +89,18 @@ struct Окно {
     // Escape closes the window as the frame's close box does (for a window whose
     // only way back is that box).
     bool закрыть_по_escape = false;
+    Роль_окна роль = Роль_окна::Окно;
+    // What the window is for, in a few words, said when it opens; a dialog's is
+    // what it asks or tells.
+    QString описание = {};
 };
 
 // Millimetres to pixels at the DPI of the screen the widget is on (or the primary one).
 int пикселей(double мм, const QWidget* на = nullptr);
+
+// Tells screen readers what the window `окно` is and what it is for; the windows
+// of tables get it from their table.
+void описать_окно(QWidget* окно, Роль_окна роль, const QString& описание);
 
 // Builds the window of the table, hidden, with WA_DeleteOnClose set, its click
 // handlers, default and cancel buttons connected.

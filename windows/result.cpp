@@ -8,7 +8,9 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QProxyStyle>
+#include <QStandardItemModel>
 #include <QTableView>
+#include <array>
 
 #include "app/module1.h"
 #include "windows/forms.h"
@@ -37,6 +39,13 @@ constexpr double ширина_столбца = 22.0;
              высота_списка - 1.6}};
 }
 
+// A button drawn as the caption of the box above it.
+формы::Элемент подпись(const QString& имя, const QString& надпись, формы::Мм место,
+                       const QString& поле) {
+    return {
+        .вид = Вид::Кнопка, .имя = имя, .надпись = надпись, .место = место, .подпись_для = {поле}};
+}
+
 void Выход_Click() {
     Выход_из_итога();
 }
@@ -63,18 +72,12 @@ const формы::Окно& таблица() {
                            QStringLiteral("Средневзвешенный тариф, руб/час")),
             формы::описано({Вид::Поле, и::Рубли, {}, {лево3, 2.1, ширина3, 8.5}, светло_жёлтый},
                            QStringLiteral("Потраченные деньги, руб")),
-            {Вид::Кнопка,
-             и::Время555,
-             QStringLiteral("Время работы(час)"),
-             {лево1, 11.6, ширина3, 12.7}},
-            {Вид::Кнопка,
-             и::CommandButton1,
-             QStringLiteral("Средневзвешенный\nтариф, руб/час"),
-             {лево2, 11.6, ширина3, 12.7}},
-            {Вид::Кнопка,
-             и::Деньги555,
-             QStringLiteral("Потраченные деньги"),
-             {лево3, 11.6, ширина3, 12.7}},
+            подпись(и::Время555, QStringLiteral("Время работы(час)"), {лево1, 11.6, ширина3, 12.7},
+                    и::Часы),
+            подпись(и::CommandButton1, QStringLiteral("Средневзвешенный\nтариф, руб/час"),
+                    {лево2, 11.6, ширина3, 12.7}, и::Тариф),
+            подпись(и::Деньги555, QStringLiteral("Потраченные деньги"),
+                    {лево3, 11.6, ширина3, 12.7}, и::Рубли),
             {.вид = Вид::Кнопка,
              .имя = и::Выход,
              .надпись = QStringLiteral("Выход"),
@@ -83,14 +86,13 @@ const формы::Окно& таблица() {
             формы::описано(
                 {Вид::Поле, и::Осталось_денег, {}, {лево3, 25.4, ширина3, 8.5}, QColor("#FF0000")},
                 QStringLiteral("Осталось денег, руб")),
-            {Вид::Кнопка,
-             и::Осталось555,
-             QStringLiteral("Осталось денег"),
-             {лево3, 34.9, ширина3, 8.5}},
-            {Вид::Надпись,
-             и::Label1,
-             QStringLiteral("Время работы по интервалам времени"),
-             {лево1, 46.6, во_всю_ширину, 6.4}},
+            подпись(и::Осталось555, QStringLiteral("Осталось денег"), {лево3, 34.9, ширина3, 8.5},
+                    и::Осталось_денег),
+            {.вид = Вид::Надпись,
+             .имя = и::Label1,
+             .надпись = QStringLiteral("Время работы по интервалам времени"),
+             .место = {лево1, 46.6, во_всю_ширину, 6.4},
+             .подпись_для = {и::ИнтВремя1}},
             формы::описано({Вид::Список_столбцов,
                             и::ИнтВремя1,
                             {},
@@ -117,6 +119,9 @@ const формы::Окно& таблица() {
              .фон = QColor("#FFC0FF"),
              .щелчок = CommandButton3_Click},
         },
+        false,
+        формы::Роль_окна::Окно,
+        QStringLiteral("Итог сеанса: время работы, тариф и деньги, время по интервалам тарифов"),
     };
     return о;
 }
@@ -156,6 +161,35 @@ void выровнять_список(QWidget* окно) {
     вид->verticalHeader()->setDefaultSectionSize(список->fontMetrics().height() + 4);
     // All ten intervals and the empty row at once, without scrolling.
     список->setMaxVisibleItems(11);
+    // The columns are named by the headings over them, for a screen reader: the
+    // list shows no header of its own.
+    auto* модель = qobject_cast<QStandardItemModel*>(список->model());
+    if (!модель) формы::нет_элемента(Итог, итог::ИнтВремя1);
+    QStringList названия;
+    for (const итог::Надпись* заголовок :
+         {&итог::Label3, &итог::Label4, &итог::Label7, &итог::Label6, &итог::Label5}) {
+        названия << заголовок->в(окно)->text();
+    }
+    модель->setHorizontalHeaderLabels(названия);
+}
+
+// The window opens on "Выход", which is described by the session's figures, so
+// that a screen reader says them as soon as the window opens.
+void описать_выход(QWidget* окно) {
+    QPushButton* выход = итог::Выход.в(окно);
+    const std::array<QLineEdit*, 4> поля = {итог::Часы.в(окно), итог::Тариф.в(окно),
+                                            итог::Рубли.в(окно), итог::Осталось_денег.в(окно)};
+    const auto описать = [выход, поля] {
+        QStringList части;
+        for (const QLineEdit* поле : поля) {
+            if (!поле->text().isEmpty()) {
+                части << QStringLiteral("%1: %2").arg(поле->accessibleName(), поле->text());
+            }
+        }
+        выход->setAccessibleDescription(части.join(QStringLiteral("; ")));
+    };
+    for (QLineEdit* поле : поля) QObject::connect(поле, &QLineEdit::textChanged, выход, описать);
+    описать();
 }
 
 }  // namespace
@@ -163,6 +197,7 @@ void выровнять_список(QWidget* окно) {
 QWidget* создать_Итог() {
     QWidget* окно = формы::построить(таблица());
     выровнять_список(окно);
+    описать_выход(окно);
     // The window is read, then left: the way out has the focus.
     итог::Выход.в(окно)->setFocus();
     return окно;

@@ -34,6 +34,8 @@ public:
     Титульное_окно() : QWidget(nullptr, Qt::Window) {
         setObjectName(Титул);
         setWindowTitle(QStringLiteral("Vremiks"));
+        формы::описать_окно(this, формы::Роль_окна::Окно,
+                            QStringLiteral("Учет расхода денег по интернет-карте"));
         setWindowIcon(значок());
         setFixedSize(формы::пикселей(ширина_титула_мм), формы::пикселей(высота_титула_мм));
         QPalette п = palette();

@@ -19,7 +19,9 @@
 
 namespace {
 
-bool есть(const char* имя) { return QFileInfo::exists(QString::fromLatin1(имя)); }
+bool есть(const char* имя) {
+    return QFileInfo::exists(QString::fromLatin1(имя));
+}
 
 QString не_прочитан(const char* имя, const Сбой& с) {
     return QStringLiteral("Файл %1 не прочитан (ошибка %2: %3)")

@@ -49,7 +49,7 @@ std::vector<std::uint8_t> прочитать_журнал(int сколько) {
 // the line's own session. Every line of the text is so byte for byte what the
 // whole report would hold.
 class Строки_отчета final : public окна::Источник_строк {
-public:
+  public:
     Строки_отчета(std::vector<std::uint8_t> журнал, int сеансов)
         : журнал_(std::move(журнал)), сеансов_(сеансов) {}
 
@@ -61,7 +61,7 @@ public:
         return блок(номер / в_блоке).строки[static_cast<std::size_t>(номер % в_блоке)];
     }
 
-private:
+  private:
     static constexpr qsizetype в_блоке = 64;
     static constexpr std::size_t блоков_в_памяти = 32;
 

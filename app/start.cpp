@@ -13,7 +13,9 @@
 #include "windows/windows.h"
 
 // The resources live in a static library; they are registered by hand.
-static void зарегистрировать_ресурсы() { Q_INIT_RESOURCE(vremiks); }
+static void зарегистрировать_ресурсы() {
+    Q_INIT_RESOURCE(vremiks);
+}
 
 namespace приложение {
 
@@ -36,7 +38,8 @@ void подготовить() {
     QGuiApplication::setDesktopFileName(QStringLiteral("ru.vremiks.vremiks"));
     // Window and button colours of the design are palette colours; Fusion honours them
     // on every platform.
-    if (QStyle* стиль = QStyleFactory::create(QStringLiteral("Fusion"))) QApplication::setStyle(стиль);
+    if (QStyle* стиль = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(стиль);
     QApplication::setWindowIcon(окна::значок());
 
     формы::зарегистрировать(окна::Титул, окна::создать_Титул);
@@ -77,7 +80,9 @@ bool занять_папку() {
     return false;
 }
 
-void освободить_папку() { замок().reset(); }
+void освободить_папку() {
+    замок().reset();
+}
 
 void запустить() {
     подготовить();

@@ -177,7 +177,9 @@ void диаграммы(benchmark::State& state, Данные данные) {
 }
 
 // No data file at all.
-void диаграммы_без_данных(benchmark::State& state) { диаграммы(state, Данные::Нет); }
+void диаграммы_без_данных(benchmark::State& state) {
+    диаграммы(state, Данные::Нет);
+}
 BENCHMARK(диаграммы_без_данных)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A full tariff week and a card, the log just cleared.

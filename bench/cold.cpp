@@ -26,8 +26,8 @@
 #include <vector>
 
 #include "app/start.h"
-#include "bench/data.h"
 #include "app/state.h"
+#include "bench/data.h"
 #include "report/report.h"
 #include "store/files.h"
 #include "windows/forms.h"
@@ -91,7 +91,7 @@ void дождаться_сервера() {
 // Watches one top-level window by name: when the platform first exposed it (for
 // an X server: mapped it) and when it was first painted.
 class Наблюдатель : public QObject {
-public:
+  public:
     explicit Наблюдатель(QString окно) : окно_(std::move(окно)) { qApp->installEventFilter(this); }
     ~Наблюдатель() override { qApp->removeEventFilter(this); }
 
@@ -115,7 +115,7 @@ public:
     std::int64_t показано_нс = 0;
     std::int64_t готово_нс = 0;
 
-protected:
+  protected:
     bool eventFilter(QObject* о, QEvent* е) override {
         if (е->type() == QEvent::Expose && о->isWindowType() && показано_нс == 0) {
             for (QWidget* w : QApplication::topLevelWidgets()) {
@@ -128,7 +128,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     QString окно_;
     bool нарисовано_ = false;
 };

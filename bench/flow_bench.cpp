@@ -30,7 +30,7 @@ namespace {
 // The benchmark's own working directory while it runs, with messages recorded
 // instead of shown (a message means the road was left: the figure is void).
 class Место_замера {
-public:
+  public:
     Место_замера() : прежняя_(QDir::currentPath()) {
         if (!папка_.isValid() || !QDir::setCurrent(папка_.path())) qFatal("no temporary directory");
         формы::установить_ответчик([this](const QString& т) { сообщения << т; });
@@ -56,7 +56,7 @@ public:
         QCoreApplication::processEvents();
     }
 
-private:
+  private:
     QTemporaryDir папка_;
     QString прежняя_;
     QStringList сообщения;
@@ -65,7 +65,7 @@ private:
 // Counts the paints of top-level windows, to make sure the window measured was
 // really drawn inside the measured part.
 class Счётчик_отрисовок : public QObject {
-public:
+  public:
     Счётчик_отрисовок() { qApp->installEventFilter(this); }
     ~Счётчик_отрисовок() override { qApp->removeEventFilter(this); }
     int сколько(const QString& окно) const { return окно == окно_ ? раз_ : 0; }
@@ -74,7 +74,7 @@ public:
         раз_ = 0;
     }
 
-protected:
+  protected:
     bool eventFilter(QObject* о, QEvent* е) override {
         if (е->type() == QEvent::Paint && о->isWidgetType() &&
             static_cast<QWidget*>(о)->isWindow() && о->objectName() == окно_) {
@@ -83,7 +83,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     QString окно_;
     int раз_ = 0;
 };

@@ -72,7 +72,8 @@ int main(int argc, char** argv) {
     // That platform cannot raise a window, and says so at every one shown.
     static const QtMessageHandler прежний = qInstallMessageHandler(
         [](QtMsgType вид, const QMessageLogContext& где, const QString& текст) {
-            if (!текст.contains(QLatin1String("does not support raise()"))) прежний(вид, где, текст);
+            if (!текст.contains(QLatin1String("does not support raise()")))
+                прежний(вид, где, текст);
         });
     QApplication приложение(argc, argv);
     приложение::подготовить();

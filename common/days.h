@@ -26,6 +26,8 @@ inline std::optional<int> номер_дня(const QString& день) {
 }
 
 // First Tariff.dat record of day d: 1, 11, 21, … 61.
-constexpr int база_дня(int номер) { return 10 * (номер - 1) + 1; }
+constexpr int база_дня(int номер) {
+    return 10 * (номер - 1) + 1;
+}
 
 }  // namespace дни

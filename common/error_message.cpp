@@ -13,6 +13,5 @@ QString общее_сообщение_об_ошибке(const Сбой& сбой
 
 QString сообщение_о_сбое(const Сбой& сбой) {
     return QStringLiteral("Ошибка выполнения номер ") + QString::number(сбой.номер()) +
-           QStringLiteral(":\n") + сбой.описание() +
-           QStringLiteral("\n\nПрограмма будет закрыта.");
+           QStringLiteral(":\n") + сбой.описание() + QStringLiteral("\n\nПрограмма будет закрыта.");
 }

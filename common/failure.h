@@ -37,7 +37,7 @@ int номер_для_errno(int код);
 }  // namespace сбой
 
 class Сбой : public std::exception {
-public:
+  public:
     explicit Сбой(int номер);
     Сбой(int номер, QString описание);
 
@@ -45,7 +45,7 @@ public:
     const QString& описание() const noexcept { return описание_; }
     const char* what() const noexcept override { return что_.constData(); }
 
-private:
+  private:
     int номер_;
     QString описание_;
     QByteArray что_;

@@ -180,8 +180,12 @@ QString показать(double значение, int значащих) {
 
 }  // namespace
 
-QString текст(float значение) { return показать(static_cast<double>(значение), 7); }
-QString текст(double значение) { return показать(значение, 15); }
+QString текст(float значение) {
+    return показать(static_cast<double>(значение), 7);
+}
+QString текст(double значение) {
+    return показать(значение, 15);
+}
 
 float в_single(const QString& текст) {
     const QString число = текст.trimmed();

@@ -54,8 +54,8 @@ void проверить(const QString& текст) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* данные, std::size_t размер) {
-    const QString текст = QString::fromUtf8(reinterpret_cast<const char*>(данные),
-                                            static_cast<qsizetype>(размер));
+    const QString текст =
+        QString::fromUtf8(reinterpret_cast<const char*>(данные), static_cast<qsizetype>(размер));
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     проверить(текст);
     QLocale::setDefault(QLocale::c());

@@ -34,7 +34,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* данные, std::siz
     std::vector<Тип_сеанс> сеансы;
     for (std::size_t с = 0; с < размер && сеансы.size() < наибольший_журнал; с += 56) {
         // An exactly sized copy, so that a read past the slot is seen too.
-        const std::vector<std::uint8_t> слот(данные + с, данные + с + std::min<std::size_t>(56, размер - с));
+        const std::vector<std::uint8_t> слот(данные + с,
+                                             данные + с + std::min<std::size_t>(56, размер - с));
         сеансы.push_back(хранилище::раскодировать_сеанс(слот));
     }
     // Sessions past the end of the log read as empty records.

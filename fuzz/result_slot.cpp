@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* данные, std::siz
         const Тип_сеанс ещё = хранилище::раскодировать_сеанс(снова);
         // Numbers survive bit for bit (NaNs included), the day as code page 1251 allows.
         if (std::memcmp(&ещё.Часов, &запись.Часов, sizeof запись.Часов) != 0) __builtin_trap();
-        if (std::memcmp(&ещё.Остаток, &запись.Остаток, sizeof запись.Остаток) != 0) __builtin_trap();
+        if (std::memcmp(&ещё.Остаток, &запись.Остаток, sizeof запись.Остаток) != 0)
+            __builtin_trap();
         if (ещё.День.size() != запись.День.size()) __builtin_trap();
     } catch (const Сбой& с) {
         if (с.номер() != сбой::Неверная_длина_записи) __builtin_trap();

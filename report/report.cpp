@@ -42,7 +42,7 @@ constexpr std::uint64_t степени_десяти[] = {1, 10, 100, 1000, 10000
 // Writes the lines straight into the report's one buffer, which it grows only
 // when a line might not fit into what is left.
 class Построитель {
-public:
+  public:
     Построитель(QString& текст, qsizetype место)
         : текст_(текст), разделитель_(числа::локаль().decimalPoint()) {
         текст_.resize(место);
@@ -74,7 +74,7 @@ public:
         *п_++ = QChar(конец_строки);
     }
 
-private:
+  private:
     void обеспечить(qsizetype нужно) {
         const qsizetype написано = п_ - текст_.constData();
         if (текст_.size() - написано >= нужно) return;
@@ -108,9 +108,9 @@ private:
     // moved by as many as are due.
     void пробелы(int ширина, int мера) {
         if (мера >= ширина) return;
-        static constexpr std::array<char16_t, 16> пусто = {
-            u' ', u' ', u' ', u' ', u' ', u' ', u' ', u' ',
-            u' ', u' ', u' ', u' ', u' ', u' ', u' ', u' '};
+        static constexpr std::array<char16_t, 16> пусто = {u' ', u' ', u' ', u' ', u' ', u' ',
+                                                           u' ', u' ', u' ', u' ', u' ', u' ',
+                                                           u' ', u' ', u' ', u' '};
         static_assert(ширина_дня < static_cast<int>(пусто.size()));
         std::memcpy(static_cast<void*>(п_), пусто.data(), sizeof пусто);
         п_ += ширина - мера;
@@ -277,9 +277,8 @@ std::array<Столбец, столбцов> столбцы() {
     const int время = (ширина_часа - 1) + static_cast<int>(std::size(разделитель_времени) - 1) +
                       (ширина_минуты - 1);
     const std::array<int, столбцов - 1> ширины = {
-        ширина_номера - 1, ширина_дня,         время,
-        время,             ширина_времени - 1, ширина_тарифа - 1,
-        ширина_расхода - 1,
+        ширина_номера - 1, ширина_дня,         время, время, ширина_времени - 1,
+        ширина_тарифа - 1, ширина_расхода - 1,
     };
     std::array<Столбец, столбцов> с{};
     int начало = 0;

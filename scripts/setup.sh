@@ -11,7 +11,7 @@ PACKAGES=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-format
   fonts-liberation2 fontconfig locales
   desktop-file-utils appstream
 )

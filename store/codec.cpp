@@ -19,7 +19,7 @@ constexpr int наибольший_день = длина_сеанс - 44;  // te
 
 // Little-endian field access within a slot; bytes outside the slot read as zero.
 class Читатель {
-public:
+  public:
     explicit Читатель(std::span<const std::uint8_t> слот) : слот_(слот) {}
 
     std::uint64_t байты(std::size_t смещение, std::size_t ширина) const {
@@ -38,16 +38,17 @@ public:
     }
     double f64(std::size_t с) const { return std::bit_cast<double>(байты(с, 8)); }
 
-private:
+  private:
     std::span<const std::uint8_t> слот_;
 };
 
 template <std::size_t N>
 class Писатель {
-public:
+  public:
     explicit Писатель(std::array<std::uint8_t, N>& слот) : слот_(слот) {}
     void байты(std::uint64_t v, std::size_t ширина) {
-        for (std::size_t i = 0; i < ширина; ++i) слот_[п_++] = static_cast<std::uint8_t>(v >> (8 * i));
+        for (std::size_t i = 0; i < ширина; ++i)
+            слот_[п_++] = static_cast<std::uint8_t>(v >> (8 * i));
     }
     void u16(std::uint16_t v) { байты(v, 2); }
     void i16(std::int16_t v) { байты(static_cast<std::uint16_t>(v), 2); }
@@ -58,7 +59,7 @@ public:
         п_ += static_cast<std::size_t>(т.size());
     }
 
-private:
+  private:
     std::array<std::uint8_t, N>& слот_;
     std::size_t п_ = 0;
 };

@@ -36,7 +36,8 @@ void закрыть_молча(int fd) {
 
 // `сколько` bytes from `начало` into `байты`; what lies past the end of the file
 // reads as zeros.
-void читать_байты(int fd, std::int64_t начало, std::size_t сколько, std::vector<std::uint8_t>& байты) {
+void читать_байты(int fd, std::int64_t начало, std::size_t сколько,
+                  std::vector<std::uint8_t>& байты) {
     байты.assign(сколько, 0);
     std::size_t прочитано = 0;
     while (прочитано < байты.size()) {
@@ -162,7 +163,8 @@ void Файл_записей::читать_подряд(int n, int скольк�
     // What this opening has written and not yet put on the disk.
     байты.assign(длина, 0);
     if (начало < static_cast<std::int64_t>(новое_.size())) {
-        const auto есть = std::min<std::size_t>(длина, новое_.size() - static_cast<std::size_t>(начало));
+        const auto есть =
+            std::min<std::size_t>(длина, новое_.size() - static_cast<std::size_t>(начало));
         std::copy_n(новое_.begin() + начало, есть, байты.begin());
     }
 }

@@ -5,11 +5,12 @@
 // failure reported means the change did not land: Money.dat and Tariff.dat are
 // replaced whole, and the log's new record stays unseen until Money.dat counts it.
 
+#include <sys/types.h>
+
 #include <algorithm>
 #include <cstdint>
 #include <span>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 #include "store/codec.h"
@@ -39,7 +40,7 @@ enum class Способ_записи {
 // file left open by a failure without reporting anything further; what a
 // replacement had written by then is dropped and the old file stays.
 class Файл_записей {
-public:
+  public:
     Файл_записей(const char* имя, int длина_записи, Способ_записи способ);
     ~Файл_записей();
     Файл_записей(const Файл_записей&) = delete;
@@ -63,7 +64,7 @@ public:
     // place, a record past the counter may have reached it).
     void закрыть();
 
-private:
+  private:
     std::int64_t смещение(int n) const;
     void писать_на_месте(std::int64_t начало, std::span<const std::uint8_t> слоты);
     void вернуть_прежнее(std::int64_t начало, std::size_t записано,
@@ -76,7 +77,7 @@ private:
     Способ_записи способ_;
     bool для_записи_ = false;  // fd_ is open for writing in place
     bool записано_ = false;
-    mode_t права_ = 0;         // of the file as opened
+    mode_t права_ = 0;  // of the file as opened
     uid_t владелец_ = 0;
     gid_t группа_ = 0;
     // The whole new contents of a file that is replaced, once something is written.
@@ -111,7 +112,7 @@ struct Формат<Тип_тариф> {
 // A data file of one record type: Файл<Тип_деньги> is Money.dat, and so on.
 template <typename Запись>
 class Файл {
-public:
+  public:
     Файл() : файл_(Формат<Запись>::имя, Формат<Запись>::длина, Формат<Запись>::способ) {}
 
     Запись читать(int n) {
@@ -154,7 +155,7 @@ public:
 
     void закрыть() { файл_.закрыть(); }
 
-private:
+  private:
     Файл_записей файл_;
 };
 

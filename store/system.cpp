@@ -11,13 +11,14 @@ namespace хранилище::система {
 
 namespace {
 // open() takes its mode as a variadic argument, so it gets a plain wrapper.
-int открыть(const char* путь, int флаги, mode_t права) { return ::open(путь, флаги, права); }
+int открыть(const char* путь, int флаги, mode_t права) {
+    return ::open(путь, флаги, права);
+}
 }  // namespace
 
 const Вызовы& настоящие() {
-    static const Вызовы в{открыть,    ::pread,  ::pwrite, ::fstat,  ::ftruncate,
-                          ::fsync,    ::close,  ::fchmod, ::fchown, ::access,
-                          ::rename,   ::unlink, ::realpath};
+    static const Вызовы в{открыть,  ::pread,  ::pwrite, ::fstat,  ::ftruncate, ::fsync,   ::close,
+                          ::fchmod, ::fchown, ::access, ::rename, ::unlink,    ::realpath};
     return в;
 }
 

@@ -10,12 +10,12 @@
 namespace тест {
 
 enum class Порча {
-    Нет,            // every call as usual; only counted
-    Ошибка,         // the call fails with the given code
-    Короткая,       // a write writes half of what it was given and says so
-    Короткая_и_всё, // the same, and every later call fails with the given code
-    Смерть_до,      // the process ends before the call is made
-    Смерть_после,   // the process ends right after the call returns
+    Нет,             // every call as usual; only counted
+    Ошибка,          // the call fails with the given code
+    Короткая,        // a write writes half of what it was given and says so
+    Короткая_и_всё,  // the same, and every later call fails with the given code
+    Смерть_до,       // the process ends before the call is made
+    Смерть_после,    // the process ends right after the call returns
 };
 
 // Exit codes of a process that died on purpose.
@@ -23,7 +23,7 @@ inline constexpr int умер_до = 77;
 inline constexpr int умер_после = 78;
 
 class Сбой_вызовов {
-public:
+  public:
     // Spoils call number `номер` (from 1) as `порча` says; номер 0 spoils none.
     Сбой_вызовов(int номер, Порча порча, int код = EIO);
     // Only counts.
@@ -44,7 +44,7 @@ public:
 // as an ordinary user must (the tests run as root, who may write anything): a
 // file without its owner's write right cannot be opened for writing.
 class Права_пользователя {
-public:
+  public:
     Права_пользователя();
     ~Права_пользователя();
     Права_пользователя(const Права_пользователя&) = delete;

@@ -52,7 +52,7 @@ template <std::size_t N>
 // Sessions entered through the real windows, each case of a table starting as a
 // test starts: no window, a fresh module, an empty working directory of its own.
 class Сбои : public тест::Сеанс {
-protected:
+  protected:
     void SetUp() override {
         тест::Сеанс::SetUp();
         // A real message box runs the event loop while it is open; the program
@@ -115,7 +115,10 @@ TEST_F(Сбои, запись_прерванная_на_полпути_оста�
              ф.закрыть();
          },
          сложить({журнал_из_трёх(), байты(четвёртый)})},
-        {"первый сеанс нового журнала: 20 байт из 56", "Result.dat", {}, 20,
+        {"первый сеанс нового журнала: 20 байт из 56",
+         "Result.dat",
+         {},
+         20,
          [] {
              х::Файл_сеансов ф;
              ф.писать(1, Тип_сеанс{"Понедельник", 17, 0, 19, 0, 2, 17.5, 35, 65});
@@ -344,8 +347,9 @@ TEST_F(Сбои, тарифы_которые_не_записать_остают�
         bool на_устройство;  // Tariff.dat a link to /dev/full, else a file size limit
         int номер;
     };
-    for (const Случай с : {Случай{"Tariff.dat ведёт на /dev/full", true, сбой::Ошибка_доступа_к_файлу},
-                           Случай{"диск заполнился на 400-м байте", false, сбой::Диск_заполнен}}) {
+    for (const Случай с :
+         {Случай{"Tariff.dat ведёт на /dev/full", true, сбой::Ошибка_доступа_к_файлу},
+          Случай{"диск заполнился на 400-м байте", false, сбой::Диск_заполнен}}) {
         SCOPED_TRACE(с.что);
         новый_случай();
         тест::записать_файл("Tariff.dat", было);

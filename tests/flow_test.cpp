@@ -10,7 +10,7 @@ using тест::Байты;
 using тест::Сеанс_ввод;
 
 class Поток : public тест::Сеанс {
-protected:
+  protected:
     // Types Monday's three intervals into the editor and saves them.
     void сохранить_тарифы(bool будни) {
         нажать(меню::Тарифы1);
@@ -129,7 +129,7 @@ namespace {
 using тест::Сеанс_ввод;
 
 class Журнал : public тест::Сеанс {
-protected:
+  protected:
     void сеанс_и_выход(const Сеанс_ввод& в) {
         учесть(в);
         ASSERT_EQ(видимые(), QStringList{окна::Итог});

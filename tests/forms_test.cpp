@@ -35,8 +35,11 @@ QWidget* создать_пробу() {
              .надпись = "Первая\nвторая",
              .место = {2.54, 2.54, 25.4, 12.7},
              .фон = QColor("#80FF80"),
-             .щелчок = [] { обработчик_пробы()
-                            (); },
+             .щелчок =
+                 [] {
+                     обработчик_пробы()
+                     ();
+                 },
              .по_умолчанию = true},
             {Вид::Поле, "Поле1", "17", {30.0, 2.54, 15.0, 8.5}, QColor("#FF0000")},
             {Вид::Надпись, "Надпись1", "Текст", {2.54, 16.0, 25.4, 5.0}, {}, QColor("#FF0000")},
@@ -46,7 +49,7 @@ QWidget* создать_пробу() {
 }
 
 class Формы : public GUI {
-protected:
+  protected:
     void SetUp() override {
         GUI::SetUp();
         формы::зарегистрировать(проба, создать_пробу);
@@ -73,11 +76,13 @@ TEST_F(Формы, таблица_задаёт_имена_надписи_цве�
     auto* кнопка = w->findChild<QPushButton*>("Кнопка1");
     ASSERT_NE(кнопка, nullptr);
     EXPECT_EQ(кнопка->text(), "Первая\nвторая");
-    EXPECT_EQ(кнопка->geometry(), QRect(qRound(dpi / 10), qRound(dpi / 10), qRound(dpi), qRound(dpi / 2)));
+    EXPECT_EQ(кнопка->geometry(),
+              QRect(qRound(dpi / 10), qRound(dpi / 10), qRound(dpi), qRound(dpi / 2)));
     EXPECT_EQ(кнопка->palette().color(QPalette::Button), QColor("#80FF80"));
     EXPECT_EQ(w->palette().color(QPalette::Window), QColor("#FFFFC0"));
     EXPECT_EQ(w->findChild<QLineEdit*>("Поле1")->text(), "17");
-    EXPECT_EQ(w->findChild<QLineEdit*>("Поле1")->palette().color(QPalette::Base), QColor("#FF0000"));
+    EXPECT_EQ(w->findChild<QLineEdit*>("Поле1")->palette().color(QPalette::Base),
+              QColor("#FF0000"));
     EXPECT_EQ(w->findChild<QLabel*>("Надпись1")->palette().color(QPalette::WindowText),
               QColor("#FF0000"));
 }

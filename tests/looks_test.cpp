@@ -8,14 +8,14 @@
 #include <QFontInfo>
 #include <QIcon>
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 #include <QLabel>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
+#include <QSvgRenderer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <algorithm>
@@ -259,7 +259,8 @@ TEST_F(Облик, кириллица_есть_в_шрифте_каждого_э
             if (auto* т = qobject_cast<QPlainTextEdit*>(w)) {
                 тексты.append({т->toPlainText(), т->font()});
             }
-            if (auto* п = dynamic_cast<окна::Просмотр_строк*>(w)) тексты.append({п->текст(), п->font()});
+            if (auto* п = dynamic_cast<окна::Просмотр_строк*>(w))
+                тексты.append({п->текст(), п->font()});
             if (auto* в = qobject_cast<QTabWidget*>(w)) {
                 for (int i = 0; i < в->count(); ++i)
                     тексты.append({в->tabText(i), в->tabBar()->font()});

@@ -10,7 +10,6 @@
 #include "common/error_message.h"
 #include "common/failure.h"
 #include "support.h"
-
 #include "windows/card.h"
 #include "windows/clear_question.h"
 #include "windows/entry.h"
@@ -24,17 +23,17 @@ using namespace окна;
 // Answers the next real message box the way a person would: looks at it a while
 // (the event loop under it runs meanwhile), then presses OK.
 class Человек_у_экрана : public QObject {
-public:
+  public:
     Человек_у_экрана() {
         таймер_.setInterval(10);
         QObject::connect(&таймер_, &QTimer::timeout, this, [this] { взглянуть(); });
         таймер_.start();
     }
 
-    QStringList тексты;          // every box seen
+    QStringList тексты;                 // every box seen
     bool закончена_при_показе = false;  // the program had ended while a box was up
 
-private:
+  private:
     void взглянуть() {
         auto* окно = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         if (!окно || !окно->isVisible()) return;
@@ -51,7 +50,7 @@ private:
 };
 
 class Настоящее_сообщение : public тест::GUI {
-protected:
+  protected:
     void SetUp() override {
         тест::GUI::SetUp();
         формы::установить_ответчик({});

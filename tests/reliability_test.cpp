@@ -11,7 +11,6 @@
 #include "faults_support.h"
 #include "session_support.h"
 #include "tariffs_support.h"
-
 #include "windows/card.h"
 #include "windows/clear_question.h"
 #include "windows/entry.h"
@@ -24,7 +23,9 @@ using namespace окна;
 
 using тест::Байты;
 
-QString сообщение(int номер) { return тест::общее_сообщение(номер); }
+QString сообщение(int номер) {
+    return тест::общее_сообщение(номер);
+}
 
 class Папка_данных : public тест::Сеанс {};
 
@@ -89,7 +90,8 @@ TEST_F(Папка_данных, журнал_не_обычный_файл_не_�
         std::function<void()> подготовить;
     };
     const Случай случаи[] = {
-        {"Result.dat ведёт на /dev/null", [] { ASSERT_TRUE(QFile::link("/dev/null", "Result.dat")); }},
+        {"Result.dat ведёт на /dev/null",
+         [] { ASSERT_TRUE(QFile::link("/dev/null", "Result.dat")); }},
         {"Result.dat это папка", [] { ASSERT_TRUE(QDir().mkdir("Result.dat")); }},
     };
     for (const Случай& с : случаи) {

@@ -25,7 +25,9 @@ namespace {
 
 using тест::GUI;
 
-QString _(int пробелов) { return QString(пробелов, QLatin1Char(' ')); }
+QString _(int пробелов) {
+    return QString(пробелов, QLatin1Char(' '));
+}
 
 // Data files as the program leaves them: the balance and counter, the log.
 void записать_данные(float остаток, std::int16_t число, const std::vector<Тип_сеанс>& сеансы) {
@@ -52,7 +54,7 @@ const QStringList строки_двух_сеансов = {
 };
 
 class Окно_отчета : public GUI {
-public:
+  public:
     окна::Просмотр_строк* вывод() const { return отчет11::ВыводОтчета(); }
     // What the box shows, line by line.
     QStringList показанные_строки() const {
@@ -188,8 +190,8 @@ TEST_F(Окно_отчета, подписи_стоят_над_своими_ст
         for (const QString& слово : подпись->text().split(QLatin1Char(' '))) {
             EXPECT_LE(мера.horizontalAdvance(слово), подпись->width()) << слово.toStdString();
         }
-        const QRect нужно = мера.boundingRect(QRect(0, 0, подпись->width(), 1000),
-                                              Qt::TextWordWrap, подпись->text());
+        const QRect нужно = мера.boundingRect(QRect(0, 0, подпись->width(), 1000), Qt::TextWordWrap,
+                                              подпись->text());
         EXPECT_LE(нужно.height(), подпись->height());
     }
     // The whole usual line fits the box without scrolling sideways.
@@ -239,7 +241,9 @@ TEST_F(Окно_отчета, выделенное_мышью_и_клавиша�
          },
          "2     Вторник"},
         {"двойной щелчок по дню",
-         [](Окно_отчета& т, QWidget* п) { QTest::mouseDClick(п, Qt::LeftButton, {}, т.точка(0, 9)); },
+         [](Окно_отчета& т, QWidget* п) {
+             QTest::mouseDClick(п, Qt::LeftButton, {}, т.точка(0, 9));
+         },
          "Понедельник"},
         {"с начала Shift+вниз и Shift+End: две строки",
          [](Окно_отчета&, QWidget* п) {
@@ -287,16 +291,34 @@ TEST_F(Окно_отчета, полный_журнал_весь_в_поле_к�
     constexpr int сеансов = 32767;
     std::vector<Тип_сеанс> сеансы;
     for (int n = 0; n < сеансов - 40; ++n) {
-        Тип_сеанс с{QString::fromUtf8(n % 2 ? "Среда" : "Воскресенье"), float(n % 24), float(n % 60),
-                    float(n % 24 + 1), float((n * 7) % 60), 1 + (n % 9) / 4.0, 8.5 + n % 400 / 100.0,
-                    float(n % 77) / 4, 500.0f - float(n) / 8};
+        Тип_сеанс с{QString::fromUtf8(n % 2 ? "Среда" : "Воскресенье"),
+                    float(n % 24),
+                    float(n % 60),
+                    float(n % 24 + 1),
+                    float((n * 7) % 60),
+                    1 + (n % 9) / 4.0,
+                    8.5 + n % 400 / 100.0,
+                    float(n % 77) / 4,
+                    500.0f - float(n) / 8};
         switch (n % 997) {
-            case 3: с.Часов = 0.5; break;
-            case 5: с.Остаток = -1234.5f; break;
-            case 7: с.Тариф_ср = std::numeric_limits<double>::quiet_NaN(); break;
-            case 11: с.Потрачено = 3e12f; break;
-            case 13: с.День = QString::fromUtf8("Пят\rница"); break;
-            case 17: с.Начало_мин = -0.25f; break;
+            case 3:
+                с.Часов = 0.5;
+                break;
+            case 5:
+                с.Остаток = -1234.5f;
+                break;
+            case 7:
+                с.Тариф_ср = std::numeric_limits<double>::quiet_NaN();
+                break;
+            case 11:
+                с.Потрачено = 3e12f;
+                break;
+            case 13:
+                с.День = QString::fromUtf8("Пят\rница");
+                break;
+            case 17:
+                с.Начало_мин = -0.25f;
+                break;
         }
         сеансы.push_back(с);
     }

@@ -1,11 +1,11 @@
 // The byte layouts of the three record types and the rules of the data files.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <sys/stat.h>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <array>
@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "common/failure.h"
+#include "faults_support.h"
 #include "store/codec.h"
 #include "store/files.h"
-#include "faults_support.h"
 #include "support.h"
 
 namespace {

@@ -25,7 +25,9 @@ void обработать_события() {
     return Байты(б.begin(), б.end());
 }
 
-bool файл_есть(const QString& имя) { return QFileInfo::exists(имя); }
+bool файл_есть(const QString& имя) {
+    return QFileInfo::exists(имя);
+}
 
 void записать_файл(const QString& имя, const Байты& байты) {
     QFile ф(имя);
@@ -108,7 +110,9 @@ void GUI::в_меню() {
     нажать(титул::Меню);
 }
 
-QWidget* GUI::окно(const QString& имя) const { return формы::найти(имя); }
+QWidget* GUI::окно(const QString& имя) const {
+    return формы::найти(имя);
+}
 
 QWidget* GUI::открытое(const QString& имя) const {
     QWidget* о = окно(имя);

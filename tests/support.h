@@ -3,6 +3,7 @@
 // without a person, and small helpers to click, type and look at data files.
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -13,7 +14,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/resource.h>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -66,7 +66,7 @@ void напечатать(QWidget* w, const QString& текст);
 // While it lives, no file of this process grows past `байт` bytes: a write that
 // reaches that point stops there, as on a disk that fills up at that byte.
 class Предел_файлов {
-public:
+  public:
     explicit Предел_файлов(rlim_t байт) {
         getrlimit(RLIMIT_FSIZE, &прежний_);
         rlimit новый = прежний_;
@@ -77,7 +77,7 @@ public:
     Предел_файлов(const Предел_файлов&) = delete;
     Предел_файлов& operator=(const Предел_файлов&) = delete;
 
-private:
+  private:
     rlimit прежний_{};
 };
 
@@ -89,7 +89,7 @@ QString общее_сообщение(int номер);
 
 // Pins QLocale's default for the scope, then restores the Russian default of the run.
 class Локаль {
-public:
+  public:
     explicit Локаль(const QLocale& л) { QLocale::setDefault(л); }
     ~Локаль() { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
 };
@@ -97,7 +97,7 @@ public:
 // A test that uses the program as a person does. Every test starts in an empty
 // temporary working directory, with a fresh module state and no window open.
 class GUI : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override;
     void TearDown() override;
 
@@ -141,7 +141,7 @@ protected:
     QStringList сообщения;  // every message shown, in order
     bool закончена() const { return формы::программа_закончена(); }
 
-private:
+  private:
     QTemporaryDir папка_;
     QString прежняя_;
     // Directories of the cases of a table, kept until the fixture ends.

@@ -17,7 +17,9 @@ void да2_Click() {
     Очистка_базы();
 }
 
-void нет2_Click() { формы::выгрузить(Вопрос_удаление); }
+void нет2_Click() {
+    формы::выгрузить(Вопрос_удаление);
+}
 
 const QString& вопрос() {
     static const QString в = QStringLiteral(

@@ -68,7 +68,8 @@ QRect прямоугольник(const Мм& м, const QWidget* на) {
 void раскрасить(QWidget* w, const Элемент& э) {
     QPalette п = w->palette();
     if (э.фон.isValid()) {
-        for (auto роль : {QPalette::Window, QPalette::Button, QPalette::Base}) п.setColor(роль, э.фон);
+        for (auto роль : {QPalette::Window, QPalette::Button, QPalette::Base})
+            п.setColor(роль, э.фон);
         w->setAutoFillBackground(true);
     }
     if (э.цвет.isValid()) {
@@ -91,8 +92,10 @@ bool подписан(Вид вид) {
         case Вид::Кнопка:
         case Вид::Надпись:
         case Вид::Флажок:
-        case Вид::Страница: return true;
-        default: return false;
+        case Вид::Страница:
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -140,7 +143,9 @@ QWidget* создать_элемент(const Элемент& э, QWidget* род
             w = н;
             break;
         }
-        case Вид::Поле: w = new QLineEdit(э.надпись, родитель); break;
+        case Вид::Поле:
+            w = new QLineEdit(э.надпись, родитель);
+            break;
         case Вид::Текст: {
             auto* т = new QPlainTextEdit(родитель);
             т->setPlainText(э.надпись);
@@ -186,9 +191,15 @@ QWidget* создать_элемент(const Элемент& э, QWidget* род
             w = с;
             break;
         }
-        case Вид::Флажок: w = new QCheckBox(э.надпись, родитель); break;
-        case Вид::Вкладки: w = new QTabWidget(родитель); break;
-        case Вид::Страница: w = new QWidget(родитель); break;
+        case Вид::Флажок:
+            w = new QCheckBox(э.надпись, родитель);
+            break;
+        case Вид::Вкладки:
+            w = new QTabWidget(родитель);
+            break;
+        case Вид::Страница:
+            w = new QWidget(родитель);
+            break;
     }
     w->setObjectName(э.имя);
     назвать(w, э);
@@ -217,16 +228,19 @@ void проверить_позже() {
 }
 }  // namespace
 
-void проверить_окончание() { проверить_позже(); }
+void проверить_окончание() {
+    проверить_позже();
+}
 
 namespace {
 
 // Closing a window by any means (the frame's close box included) unloads it.
 class Наблюдатель_закрытия : public QObject {
-public:
-    Наблюдатель_закрытия(QString имя, QObject* родитель) : QObject(родитель), имя_(std::move(имя)) {}
+  public:
+    Наблюдатель_закрытия(QString имя, QObject* родитель)
+        : QObject(родитель), имя_(std::move(имя)) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* объект, QEvent* событие) override {
         if (событие->type() == QEvent::Close) {
             auto it = реестр().find(имя_);
@@ -236,7 +250,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     QString имя_;
 };
 
@@ -273,7 +287,9 @@ QFont шрифт_форм() {
     return ш;
 }
 
-int пикселей(double мм, const QWidget* на) { return qRound(мм * точек_на_дюйм(на) / 25.4); }
+int пикселей(double мм, const QWidget* на) {
+    return qRound(мм * точек_на_дюйм(на) / 25.4);
+}
 
 namespace {
 
@@ -532,10 +548,16 @@ void закончить_программу(int код) {
     }
 }
 
-bool программа_закончена() { return закончена(); }
+bool программа_закончена() {
+    return закончена();
+}
 
-void при_окончании(std::function<void(int)> что_делать) { окончание() = std::move(что_делать); }
+void при_окончании(std::function<void(int)> что_делать) {
+    окончание() = std::move(что_делать);
+}
 
-void сбросить_окончание() { закончена() = false; }
+void сбросить_окончание() {
+    закончена() = false;
+}
 
 }  // namespace формы

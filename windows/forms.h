@@ -17,16 +17,16 @@
 namespace формы {
 
 enum class Вид {
-    Кнопка,          // QPushButton; "\n" in the caption breaks lines
-    Надпись,         // QLabel
-    Поле,            // single-line QLineEdit
-    Текст,           // multi-line QPlainTextEdit with a vertical scroll bar
-    Строки,          // read-only view of many lines (окна::Просмотр_строк), vertical scroll bar
-    Список,          // editable QComboBox
-    Список_столбцов, // QComboBox whose drop-down is a table of columns
-    Флажок,          // QCheckBox
-    Вкладки,         // QTabWidget; its pages are the Страница rows that follow
-    Страница,        // a page of the preceding Вкладки, captioned by `надпись`
+    Кнопка,   // QPushButton; "\n" in the caption breaks lines
+    Надпись,  // QLabel
+    Поле,     // single-line QLineEdit
+    Текст,    // multi-line QPlainTextEdit with a vertical scroll bar
+    Строки,  // read-only view of many lines (окна::Просмотр_строк), vertical scroll bar
+    Список,           // editable QComboBox
+    Список_столбцов,  // QComboBox whose drop-down is a table of columns
+    Флажок,           // QCheckBox
+    Вкладки,          // QTabWidget; its pages are the Страница rows that follow
+    Страница,         // a page of the preceding Вкладки, captioned by `надпись`
 };
 
 struct Мм {
@@ -34,8 +34,8 @@ struct Мм {
 };
 
 struct Шрифт {
-    QString семейство;  // empty: the application's font
-    double пунктов = 0; // 0: the application's size
+    QString семейство;   // empty: the application's font
+    double пунктов = 0;  // 0: the application's size
     bool жирный = false;
 };
 
@@ -44,8 +44,8 @@ struct Элемент {
     QString имя;
     QString надпись = {};  // caption, initial text, or page caption
     Мм место = {};         // within the window, or within the page it belongs to
-    QColor фон = {};  // invalid: the style's own
-    QColor цвет = {}; // text colour; invalid: the style's own
+    QColor фон = {};       // invalid: the style's own
+    QColor цвет = {};      // text colour; invalid: the style's own
     Шрифт шрифт = {};
     QString внутри = {};  // the page (a Страница's name) holding the control; empty: the window
     // What a box holds, said for screen readers ("Час начала"); a captioned control

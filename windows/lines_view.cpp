@@ -30,7 +30,7 @@ bool пробел(QChar с) {
 // asks for it (a selection of the whole report runs to millions of characters),
 // from the lines the box was given, so it stays there when the box is gone.
 class Выделенное final : public QMimeData {
-public:
+  public:
     Выделенное(std::shared_ptr<const Источник_строк> источник, Просмотр_строк::Место от,
                Просмотр_строк::Место до)
         : источник_(std::move(источник)), от_(от), до_(до) {}
@@ -38,7 +38,7 @@ public:
     QStringList formats() const override { return {QStringLiteral("text/plain")}; }
     bool hasFormat(const QString& вид) const override { return вид == QLatin1String("text/plain"); }
 
-protected:
+  protected:
     QVariant retrieveData(const QString& вид, QMetaType) const override {
         if (вид != QLatin1String("text/plain")) return {};
         if (!готов_) {
@@ -48,7 +48,7 @@ protected:
         return текст_;
     }
 
-private:
+  private:
     std::shared_ptr<const Источник_строк> источник_;
     Просмотр_строк::Место от_, до_;
     mutable QString текст_;

@@ -16,7 +16,7 @@ namespace окна {
 // any one of them (without its line end), asked for only when it is shown,
 // measured or copied.
 class Источник_строк {
-public:
+  public:
     virtual ~Источник_строк() = default;
     virtual qsizetype строк() const = 0;
     virtual QString строка(qsizetype номер) const = 0;  // from 0
@@ -25,7 +25,7 @@ public:
 // Without Q_OBJECT (moc takes no Cyrillic names): found by its name as a
 // QAbstractScrollArea and told apart with dynamic_cast, as найти_просмотр does.
 class Просмотр_строк : public QAbstractScrollArea {
-public:
+  public:
     // A place in the text: a line and the number of characters before it in that line.
     struct Место {
         qsizetype строка = 0;
@@ -66,7 +66,7 @@ public:
     // Between the frame and the text, on every side.
     static constexpr int поле = 4;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* событие) override;
     void resizeEvent(QResizeEvent* событие) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -81,7 +81,7 @@ protected:
     void changeEvent(QEvent* событие) override;
     void timerEvent(QTimerEvent* событие) override;
 
-private:
+  private:
     int высота_строки() const;
     int строк_в_окне() const;
     qsizetype первая_видимая() const;

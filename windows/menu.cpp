@@ -40,7 +40,9 @@ void Вызов_справки_Click() {
     формы::показать_над(Справка, Меню);
 }
 
-void Выход1_Click() { формы::закончить_программу(0); }
+void Выход1_Click() {
+    формы::закончить_программу(0);
+}
 
 // Seven wide buttons are the whole window: their captions are set large.
 формы::Элемент кнопка(const меню::Кнопка& имя, const char* надпись, const char* цвет, double верх,

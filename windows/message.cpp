@@ -18,7 +18,9 @@ int& открытых_сообщений() {
 }
 }  // namespace
 
-bool сообщение_на_экране() { return открытых_сообщений() > 0; }
+bool сообщение_на_экране() {
+    return открытых_сообщений() > 0;
+}
 
 void сообщить(const QString& текст) {
     // While the box is up the program lives on, even with no window behind it: a
@@ -41,6 +43,8 @@ void сообщить(const QString& текст) {
     if (!сообщение_на_экране()) проверить_окончание();
 }
 
-void установить_ответчик(std::function<void(const QString&)> о) { ответчик() = std::move(о); }
+void установить_ответчик(std::function<void(const QString&)> о) {
+    ответчик() = std::move(о);
+}
 
 }  // namespace формы

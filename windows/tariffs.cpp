@@ -18,8 +18,8 @@ namespace окна {
 
 namespace {
 
-using формы::Вид;
 using тарифы::Столбец;
+using формы::Вид;
 
 // The designer numbered the labels and row-number boxes of each page on its own;
 // these are the first numbers of every page, Monday to Sunday.
@@ -28,15 +28,26 @@ struct Страница_дня {
     int первое_поле_номера;
 };
 constexpr std::array<Страница_дня, тарифы::дней> страницы = {{
-    {1, 1}, {29, 281}, {9, 81}, {13, 121}, {17, 161}, {21, 201}, {25, 241},
+    {1, 1},
+    {29, 281},
+    {9, 81},
+    {13, 121},
+    {17, 161},
+    {21, 201},
+    {25, 241},
 }};
 
-QString имя_страницы(int день) { return QStringLiteral("Page") + QString::number(день); }
+QString имя_страницы(int день) {
+    return QStringLiteral("Page") + QString::number(день);
+}
 
-const Страница_дня& страница_дня(int день) { return страницы[static_cast<std::size_t>(день - 1)]; }
+const Страница_дня& страница_дня(int день) {
+    return страницы[static_cast<std::size_t>(день - 1)];
+}
 
 QString имя_поля_номера(int день, int ряд) {
-    return QStringLiteral("TextBox") + QString::number(страница_дня(день).первое_поле_номера + ряд - 1);
+    return QStringLiteral("TextBox") +
+           QString::number(страница_дня(день).первое_поле_номера + ряд - 1);
 }
 
 // The grid of a page, in millimetres within the page: four columns of equal boxes.
@@ -58,10 +69,16 @@ constexpr double верх_рядов = 12, шаг_ряда = 9, высота_п�
 
 формы::Элемент поле(const QString& имя, const QString& текст, int столбец, int ряд,
                     const QString& страница, const QString& описание) {
-    return {Вид::Поле, имя, текст,
+    return {Вид::Поле,
+            имя,
+            текст,
             {лево_столбца + шаг_столбца * столбец, верх_рядов + шаг_ряда * (ряд - 1), ширина_поля,
              высота_поля},
-            {}, {}, {}, страница, описание};
+            {},
+            {},
+            {},
+            страница,
+            описание};
 }
 
 void добавить_страницу(std::vector<формы::Элемент>& элементы, int день) {
@@ -81,7 +98,8 @@ void добавить_страницу(std::vector<формы::Элемент>& 
         имя_поля_номера(день, 1), тарифы::имя_поля(день, Столбец::Нач, 1),
         тарифы::имя_поля(день, Столбец::Кон, 1), тарифы::имя_поля(день, Столбец::Тар, 1)};
     for (int с = 0; с < 4; ++с) {
-        const QString имя = QStringLiteral("Label") + QString::number(страница_дня(день).первая_надпись + с);
+        const QString имя =
+            QStringLiteral("Label") + QString::number(страница_дня(день).первая_надпись + с);
         const auto номер = static_cast<std::size_t>(с);
         элементы.push_back(заголовок(имя, заголовки[номер], с, страница, первые_поля[номер]));
     }
@@ -114,7 +132,8 @@ void СохранТарифов_Click() {
 
 const формы::Окно& таблица() {
     static const формы::Окно о = [] {
-        формы::Окно окно{Тарифы, QStringLiteral("Ввод тарифов"), 120, 150, QColor(255, 255, 192), {}};
+        формы::Окно окно{Тарифы, QStringLiteral("Ввод тарифов"), 120,
+                         150,    QColor(255, 255, 192),          {}};
         окно.описание = QStringLiteral("Часовые тарифы каждого дня недели по интервалам");
         auto& э = окно.элементы;
         namespace р = редактор_тарифов;
@@ -144,8 +163,10 @@ const формы::Окно& таблица() {
                      .место = {2, 29, 116, 119},
                      .описание = QStringLiteral("Тарифы по дням недели")});
         for (int день = 1; день <= тарифы::дней; ++день) {
-            э.push_back({Вид::Страница, имя_страницы(день),
-                         дни::названия()[static_cast<std::size_t>(день - 1)], {}});
+            э.push_back({Вид::Страница,
+                         имя_страницы(день),
+                         дни::названия()[static_cast<std::size_t>(день - 1)],
+                         {}});
         }
         for (int день = 1; день <= тарифы::дней; ++день) добавить_страницу(э, день);
         return окно;
@@ -171,7 +192,7 @@ void упорядочить_переходы(const редактор_тарифо
 
 // The application's style with half its usual margin around a tab's caption.
 class Тесные_вкладки : public QProxyStyle {
-public:
+  public:
     explicit Тесные_вкладки(QObject* владелец) : QProxyStyle(QApplication::style()->name()) {
         setParent(владелец);
     }

@@ -30,7 +30,7 @@ void Меню_Click() {
 }
 
 class Титульное_окно : public QWidget {
-public:
+  public:
     Титульное_окно() : QWidget(nullptr, Qt::Window) {
         setObjectName(Титул);
         setWindowTitle(QStringLiteral("Vremiks"));
@@ -52,7 +52,7 @@ public:
                                .щелчок = Меню_Click});
     }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* событие) override {
         const qreal масштаб = devicePixelRatioF();
         const QSize точек = size() * масштаб;
@@ -73,7 +73,7 @@ protected:
         }
     }
 
-private:
+  private:
     // The picture at the window's size and the screen's scale: the one drawn when
     // building where it fits, else the SVG rendered once, until either changes.
     QImage нарисовать(QSize точек, qreal масштаб) {
@@ -101,7 +101,7 @@ private:
 // icon would be rendered at several sizes before the first window maps, and one
 // of image files looks for icon and image plugins first.
 class Готовый_значок final : public QIconEngine {
-public:
+  public:
     QPixmap pixmap(const QSize& размер, QIcon::Mode вид, QIcon::State) override {
         const int нужно = std::max(размер.width(), размер.height());
         int взять = размеры_значка.back();
@@ -145,7 +145,7 @@ public:
     QIconEngine* clone() const override { return new Готовый_значок(*this); }
     QString key() const override { return QStringLiteral("Vremiks"); }
 
-private:
+  private:
     QMap<int, QPixmap> готовые_;
 };
 

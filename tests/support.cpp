@@ -134,7 +134,7 @@ namespace {
 
 template <typename T>
 T* найти_в(QWidget* окно, const QString& имя) {
-    return окно->findChild<T*>(имя);
+    return формы::найти_элемент<T>(окно, имя);
 }
 
 [[noreturn]] void нет_в_окне(const QString& окно, const QString& имя) {
@@ -164,7 +164,7 @@ void GUI::ввести(const QString& окно_, const QString& поле, const 
     }
     // A multi-line box: all selected, deleted and typed over, as a person does.
     QWidget* текст_ = найти_в<QPlainTextEdit>(о, поле);
-    if (!текст_) текст_ = окна::найти_просмотр(о, поле);
+    if (!текст_) текст_ = найти_в<окна::Просмотр_строк>(о, поле);
     if (!текст_) нет_в_окне(окно_, поле);
     QTest::keySequence(текст_, QKeySequence::SelectAll);
     QTest::keyClick(текст_, Qt::Key_Delete);
@@ -176,7 +176,7 @@ QString GUI::текст(const QString& окно_, const QString& поле) const
     if (auto* строка = найти_в<QLineEdit>(о, поле)) return строка->text();
     if (auto* список = найти_в<QComboBox>(о, поле)) return список->currentText();
     if (auto* т = найти_в<QPlainTextEdit>(о, поле)) return т->toPlainText();
-    if (auto* п = окна::найти_просмотр(о, поле)) return п->текст();
+    if (auto* п = найти_в<окна::Просмотр_строк>(о, поле)) return п->текст();
     нет_в_окне(окно_, поле);
 }
 

@@ -130,11 +130,17 @@ QWidget* открытое(const QString& имя);
 // Failure 51 for a control that the open window `окно` does not hold.
 [[noreturn]] void нет_элемента(const QString& окно, const QString& имя);
 
+// The control named `имя` of the built window `окно` when it is a T, or nullptr.
+// By name, then by type: some controls are classes of our own without a meta-object.
+template <typename T>
+T* найти_элемент(const QWidget* окно, const QString& имя) {
+    return окно ? dynamic_cast<T*>(окно->findChild<QWidget*>(имя)) : nullptr;
+}
+
 // A named control of an open window; failure 51 naming both when either is missing.
 template <typename T>
 T* элемент(const QString& окно, const QString& имя) {
-    // By name, then by type: some controls are classes of our own without a meta-object.
-    T* э = dynamic_cast<T*>(открытое(окно)->findChild<QWidget*>(имя));
+    T* э = найти_элемент<T>(открытое(окно), имя);
     if (!э) нет_элемента(окно, имя);
     return э;
 }
@@ -156,7 +162,7 @@ class Элемент_окна {
     T* operator()() const { return элемент<T>(окно_, имя_); }
     // The control in `окно`, a window being built; failure 51 when it is missing.
     T* в(const QWidget* окно) const {
-        T* э = dynamic_cast<T*>(окно->findChild<QWidget*>(имя_));
+        T* э = найти_элемент<T>(окно, имя_);
         if (!э) нет_элемента(окно_, имя_);
         return э;
     }

@@ -71,11 +71,6 @@ std::unique_ptr<QTextLayout> разметить(const QString& текст, const
 
 }  // namespace
 
-Просмотр_строк* найти_просмотр(const QWidget* окно, const QString& имя) {
-    return окно ? dynamic_cast<Просмотр_строк*>(окно->findChild<QAbstractScrollArea*>(имя))
-                : nullptr;
-}
-
 Просмотр_строк::Просмотр_строк(QWidget* родитель) : QAbstractScrollArea(родитель) {
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);

@@ -22,8 +22,8 @@ class Источник_строк {
     virtual QString строка(qsizetype номер) const = 0;  // from 0
 };
 
-// Without Q_OBJECT (moc takes no Cyrillic names): found by its name as a
-// QAbstractScrollArea and told apart with dynamic_cast, as найти_просмотр does.
+// Without Q_OBJECT (moc takes no Cyrillic names): found by its name and told
+// apart with dynamic_cast, as формы::найти_элемент does.
 class Просмотр_строк : public QAbstractScrollArea {
   public:
     // A place in the text: a line and the number of characters before it in that line.
@@ -104,8 +104,5 @@ class Просмотр_строк : public QAbstractScrollArea {
     QPoint мышь_;
     QBasicTimer прокрутка_мышью_;
 };
-
-// The Просмотр_строк of `окно` named `имя`, or nullptr.
-Просмотр_строк* найти_просмотр(const QWidget* окно, const QString& имя);
 
 }  // namespace окна

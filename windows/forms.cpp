@@ -221,15 +221,12 @@ void завершить_если_пусто() {
     закончить_программу(0);
 }
 
-// Checked after the current event code has run, so that a handler that closes
-// one window and shows the next does not end the program in between.
-void проверить_позже() {
-    QTimer::singleShot(0, qApp, [] { завершить_если_пусто(); });
-}
 }  // namespace
 
+// Checked after the current event code has run, so that a handler that closes
+// one window and shows the next does not end the program in between.
 void проверить_окончание() {
-    проверить_позже();
+    QTimer::singleShot(0, qApp, [] { завершить_если_пусто(); });
 }
 
 namespace {
@@ -245,7 +242,7 @@ class Наблюдатель_закрытия : public QObject {
         if (событие->type() == QEvent::Close) {
             auto it = реестр().find(имя_);
             if (it != реестр().end() && it->экземпляр == объект) it->экземпляр.clear();
-            проверить_позже();
+            проверить_окончание();
         }
         return false;
     }
@@ -469,7 +466,7 @@ QWidget* загрузить(const QString& имя) {
         QWidget* w = it->создать();
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->installEventFilter(new Наблюдатель_закрытия(имя, w));
-        QObject::connect(w, &QObject::destroyed, qApp, [] { проверить_позже(); });
+        QObject::connect(w, &QObject::destroyed, qApp, [] { проверить_окончание(); });
         it->экземпляр = w;
     }
     return it->экземпляр.data();

@@ -22,5 +22,5 @@ build_in() {
   # $1: build folder, the rest: extra cmake options
   local dir="$1"; shift
   cmake -S "$ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
+  cmake --build "$dir" -j "${JOBS:-$(nproc)}"
 }

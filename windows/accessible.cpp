@@ -3,9 +3,12 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLineEdit>
+#include <QTableView>
 #include <QVariant>
 #include <QWidget>
+#include <algorithm>
 
 namespace формы::доступность {
 
@@ -40,6 +43,20 @@ QAccessibleInterface* интерфейс(QObject* объект) {
     return QAccessible::queryAccessibleInterface(объект);
 }
 
+// A text without attributes of its own is one run, from its first character to
+// its last: every offset inside it gets the whole text, and the end of the text
+// the empty run there.
+QString одним_куском(qsizetype длина, int где, int* начало, int* конец) {
+    const int всего = static_cast<int>(длина);
+    if (где >= 0 && где < всего) {
+        *начало = 0;
+        *конец = всего;
+    } else {
+        *начало = *конец = std::clamp(где, 0, всего);
+    }
+    return QString();
+}
+
 // The captions in the window of `поле` that stand over it.
 QList<QWidget*> подписи_поля(const QWidget* поле) {
     QList<QWidget*> подписи;
@@ -68,19 +85,197 @@ class Подпись : public QAccessibleWidget, public Своё {
     }
 };
 
+// A line edit as Qt tells it, but read whole (see поле() in the header).
+class Поле : public QAccessibleWidget,
+             public QAccessibleTextInterface,
+             public QAccessibleEditableTextInterface,
+             public Своё {
+  public:
+    explicit Поле(QLineEdit* поле) : QAccessibleWidget(поле, QAccessible::EditableText) {
+        addControllingSignal(QStringLiteral("textChanged(const QString&)"));
+        addControllingSignal(QStringLiteral("returnPressed()"));
+    }
+
+    void* interface_cast(QAccessible::InterfaceType какой) override {
+        if (какой == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (какой == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(какой);
+    }
+
+    QString text(QAccessible::Text что) const override {
+        if (что == QAccessible::Value) return видимый_текст();
+        return QAccessibleWidget::text(что);
+    }
+    void setText(QAccessible::Text что, const QString& текст) override {
+        if (что != QAccessible::Value) {
+            QAccessibleWidget::setText(что, текст);
+            return;
+        }
+        QString новый = текст;
+        if (const QValidator* проверка = поле()->validator()) {
+            int место = 0;
+            if (проверка->validate(новый, место) != QValidator::Acceptable) return;
+        }
+        поле()->setText(новый);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State с = QAccessibleWidget::state();
+        if (поле()->isReadOnly()) {
+            с.readOnly = true;
+        } else {
+            с.editable = true;
+        }
+        if (поле()->echoMode() != QLineEdit::Normal) с.passwordEdit = true;
+        с.selectableText = true;
+        // A box in a window not yet shown has no focus to speak of, whatever Qt
+        // keeps for the window, so that a reader does not read it before the window.
+        if (!поле()->isVisible()) с.focused = false;
+        return с;
+    }
+
+    // The text.
+    QString text(int начало, int конец) const override {
+        if (начало > конец) return QString();
+        return видимый_текст().mid(начало, конец - начало);
+    }
+    int characterCount() const override { return static_cast<int>(видимый_текст().size()); }
+    QString attributes(int где, int* начало, int* конец) const override {
+        return одним_куском(видимый_текст().size(), где, начало, конец);
+    }
+    QString textBeforeOffset(int где, QAccessible::TextBoundaryType граница, int* начало,
+                             int* конец) const override {
+        if (скрыт()) return нет_текста(начало, конец);
+        return QAccessibleTextInterface::textBeforeOffset(у_курсора(где), граница, начало, конец);
+    }
+    QString textAfterOffset(int где, QAccessible::TextBoundaryType граница, int* начало,
+                            int* конец) const override {
+        if (скрыт()) return нет_текста(начало, конец);
+        return QAccessibleTextInterface::textAfterOffset(у_курсора(где), граница, начало, конец);
+    }
+    QString textAtOffset(int где, QAccessible::TextBoundaryType граница, int* начало,
+                         int* конец) const override {
+        if (скрыт()) return нет_текста(начало, конец);
+        return QAccessibleTextInterface::textAtOffset(у_курсора(где), граница, начало, конец);
+    }
+
+    // The cursor and the selection.
+    int cursorPosition() const override { return поле()->cursorPosition(); }
+    void setCursorPosition(int где) override { поле()->setCursorPosition(где); }
+    int selectionCount() const override { return поле()->hasSelectedText() ? 1 : 0; }
+    void selection(int номер, int* начало, int* конец) const override {
+        *начало = *конец = 0;
+        if (номер != 0 || !поле()->hasSelectedText()) return;
+        *начало = поле()->selectionStart();
+        *конец = поле()->selectionEnd();
+    }
+    void addSelection(int начало, int конец) override { setSelection(0, начало, конец); }
+    void removeSelection(int номер) override {
+        if (номер == 0) поле()->deselect();
+    }
+    void setSelection(int номер, int начало, int конец) override {
+        if (номер == 0) поле()->setSelection(начало, конец - начало);
+    }
+
+    // Where the characters stand.
+    QRect characterRect(int где) const override {
+        const QString знак = text(где, где + 1);
+        if (знак.isEmpty()) return QRect();
+        // The cursor's place is known; the character's is as far from it as the
+        // text between them is wide.
+        const QFontMetrics м(поле()->font());
+        const QString& текст = поле()->text();
+        const QRect курсор = поле()->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        const int x = курсор.x() + м.horizontalAdvance(текст.left(где)) -
+                      м.horizontalAdvance(текст.left(поле()->cursorPosition()));
+        const QRect место(x, курсор.y(), м.horizontalAdvance(знак), курсор.height());
+        return место.translated(поле()->mapToGlobal(QPoint(0, 0)));
+    }
+    int offsetAtPoint(const QPoint& точка) const override {
+        return поле()->cursorPositionAt(поле()->mapFromGlobal(точка));
+    }
+    void scrollToSubstring(int начало, int конец) override {
+        поле()->setCursorPosition(конец);
+        поле()->setCursorPosition(начало);
+    }
+
+    // Editing.
+    void deleteText(int начало, int конец) override {
+        поле()->setText(поле()->text().remove(начало, конец - начало));
+    }
+    void insertText(int где, const QString& текст) override {
+        поле()->setText(поле()->text().insert(где, текст));
+    }
+    void replaceText(int начало, int конец, const QString& текст) override {
+        поле()->setText(поле()->text().replace(начало, конец - начало, текст));
+    }
+
+  private:
+    QLineEdit* поле() const { return static_cast<QLineEdit*>(widget()); }
+    bool скрыт() const { return поле()->echoMode() != QLineEdit::Normal; }
+    // What a reader may read: the text, a password's as stars, nothing unechoed.
+    QString видимый_текст() const {
+        switch (поле()->echoMode()) {
+            case QLineEdit::Normal:
+                return поле()->text();
+            case QLineEdit::NoEcho:
+                return QString();
+            default:
+                return QString(поле()->text().size(), QLatin1Char('*'));
+        }
+    }
+    int у_курсора(int где) const { return где == -2 ? cursorPosition() : где; }
+    static QString нет_текста(int* начало, int* конец) {
+        *начало = *конец = -1;
+        return QString();
+    }
+};
+
 // A drop-down list as Qt tells it elsewhere than on Linux: its name, its text as
 // its value, its drop-down and text field as its parts, and the action that
 // opens the drop-down; besides, the captions that stand over it.
-class Список : public QAccessibleWidget, public Своё {
+class Список : public QAccessibleWidget, public QAccessibleTextInterface, public Своё {
   public:
     explicit Список(QComboBox* список) : QAccessibleWidget(список, QAccessible::ComboBox) {}
 
+    void* interface_cast(QAccessible::InterfaceType какой) override {
+        // The text of an editable list is its text field's; a list of columns
+        // offers its row in words, which a reader takes for what the list shows.
+        if (какой == QAccessible::TextInterface && столбцы())
+            return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(какой);
+    }
+
     QString text(QAccessible::Text что) const override {
         if (что == QAccessible::Value) {
-            return список()->isEditable() ? список()->lineEdit()->text() : список()->currentText();
+            if (список()->isEditable()) return список()->lineEdit()->text();
+            if (столбцы()) return строка_словами();
+            return список()->currentText();
         }
         return QAccessibleWidget::text(что);
     }
+
+    // The row in words as a text of one line, read only.
+    QString text(int начало, int конец) const override {
+        if (начало > конец) return QString();
+        return строка_словами().mid(начало, конец - начало);
+    }
+    int characterCount() const override { return static_cast<int>(строка_словами().size()); }
+    QString attributes(int где, int* начало, int* конец) const override {
+        return одним_куском(строка_словами().size(), где, начало, конец);
+    }
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    int selectionCount() const override { return 0; }
+    void selection(int, int* начало, int* конец) const override { *начало = *конец = 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
 
     int childCount() const override { return список()->isEditable() ? 2 : 1; }
     QAccessibleInterface* child(int номер) const override {
@@ -138,6 +333,23 @@ class Список : public QAccessibleWidget, public Своё {
 
   private:
     QComboBox* список() const { return static_cast<QComboBox*>(widget()); }
+    // The drop-down of a list of columns is a table.
+    const QTableView* столбцы() const {
+        return список()->isEditable() ? nullptr : qobject_cast<const QTableView*>(список()->view());
+    }
+    // The row the list stands on: the one picked, else the one last looked at in
+    // the drop-down, else the first.
+    int строка() const {
+        if (список()->currentIndex() >= 0) return список()->currentIndex();
+        const QModelIndex где = список()->view()->currentIndex();
+        if (где.isValid()) return где.row();
+        return список()->count() > 0 ? 0 : -1;
+    }
+    QString строка_словами() const {
+        const int р = строка();
+        if (р < 0) return QString();
+        return список()->model()->headerData(р, Qt::Vertical, Qt::DisplayRole).toString();
+    }
 };
 
 QAccessibleInterface* фабрика(const QString&, QObject* объект) {
@@ -150,6 +362,7 @@ QAccessibleInterface* фабрика(const QString&, QObject* объект) {
     if (w->property(свой_список).toBool()) {
         if (auto* с = qobject_cast<QComboBox*>(w)) return new Список(с);
     }
+    if (auto* п = qobject_cast<QLineEdit*>(w)) return new Поле(п);
     return nullptr;
 }
 
@@ -178,6 +391,24 @@ void подпись(QWidget* кнопка, const QStringList& поля) {
 void список(QComboBox* список) {
     список->setProperty(свой_список, true);
     обновить(список);
+}
+
+void поле(QLineEdit* поле) {
+    обновить(поле);
+}
+
+void молча(QLineEdit* поле, const std::function<void()>& что) {
+    // The line edit tells readers of its selection when the text control inside
+    // it reports a change; that report is held back while `что` runs, and the
+    // box is drawn anew once it is done.
+    QObject* управление = nullptr;
+    for (QObject* ч : поле->children()) {
+        if (ч->inherits("QWidgetLineControl")) управление = ч;
+    }
+    const bool было = управление && управление->blockSignals(true);
+    что();
+    if (управление) управление->blockSignals(было);
+    поле->update();
 }
 
 }  // namespace формы::доступность

@@ -6,8 +6,10 @@
 
 #include <QAccessible>
 #include <QStringList>
+#include <functional>
 
 class QComboBox;
+class QLineEdit;
 class QWidget;
 
 namespace формы::доступность {
@@ -20,7 +22,21 @@ void окно(QWidget* окно, QAccessible::Role роль);
 void подпись(QWidget* кнопка, const QStringList& поля);
 
 // The drop-down list is named by its accessible name and has its text as its
-// value; Qt's own says the text twice on Linux and loses the name.
+// value; Qt's own says the text twice on Linux and loses the name. A list of
+// columns has as its value the row it stands on, as the model describes the
+// row (the row's vertical header), and offers that as its text.
 void список(QComboBox* список);
+
+// The box is read whole: its text is one run of attributes from the first
+// character to the last. Qt's own reports an empty run at every character, and a
+// reader that splits the text on runs loses the last character of the value.
+// Every line edit is read so; this drops an interface Qt made for `поле` before.
+void поле(QLineEdit* поле);
+
+// Runs `что`, which only selects or deselects text of `поле`, without telling
+// screen readers of the change: for the selection Qt sets by itself as the box
+// gains or loses the focus, which a reader would otherwise announce apart from
+// the box ("Текст не выделен" on every Tab).
+void молча(QLineEdit* поле, const std::function<void()>& что);
 
 }  // namespace формы::доступность

@@ -119,13 +119,34 @@ void назвать(QWidget* w, const Элемент& э) {
         return;
     }
     w->setAccessibleName(э.описание);
+    if (auto* поле = qobject_cast<QLineEdit*>(w)) доступность::поле(поле);
     if (auto* список = qobject_cast<QComboBox*>(w)) {
         // Its text field and its drop-down are the same box to the reader.
-        if (QLineEdit* поле = список->lineEdit()) поле->setAccessibleName(э.описание);
+        if (QLineEdit* поле = список->lineEdit()) {
+            поле->setAccessibleName(э.описание);
+            доступность::поле(поле);
+        }
         список->view()->setAccessibleName(э.описание);
         доступность::список(список);
     }
 }
+
+// A single-line box. Qt selects its text when Tab brings the cursor in, so
+// that typing replaces it, and deselects it when the cursor leaves; both are
+// the box's own doing, not news for a screen reader, which reads the box, its
+// text selected, as the focus comes to it.
+class Поле_ввода : public QLineEdit {
+  public:
+    using QLineEdit::QLineEdit;
+
+  protected:
+    void focusInEvent(QFocusEvent* событие) override {
+        доступность::молча(this, [&] { QLineEdit::focusInEvent(событие); });
+    }
+    void focusOutEvent(QFocusEvent* событие) override {
+        доступность::молча(this, [&] { QLineEdit::focusOutEvent(событие); });
+    }
+};
 
 QWidget* создать_элемент(const Элемент& э, QWidget* родитель) {
     QWidget* w = nullptr;
@@ -144,7 +165,7 @@ QWidget* создать_элемент(const Элемент& э, QWidget* род
             break;
         }
         case Вид::Поле:
-            w = new QLineEdit(э.надпись, родитель);
+            w = new Поле_ввода(э.надпись, родитель);
             break;
         case Вид::Текст: {
             auto* т = new QPlainTextEdit(родитель);
@@ -165,6 +186,10 @@ QWidget* создать_элемент(const Элемент& э, QWidget* род
         case Вид::Список: {
             auto* с = new QComboBox(родитель);
             с->setEditable(true);
+            // Its text field is a box like the others.
+            auto* поле = new Поле_ввода(с);
+            поле->setPalette(с->palette());
+            с->setLineEdit(поле);
             с->setInsertPolicy(QComboBox::NoInsert);
             // The text typed is the text read, however the box is left. The completer
             // an editable list gets by default completes "Сре" to "Среда" while typing,

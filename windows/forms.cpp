@@ -1,6 +1,7 @@
 #include "windows/forms.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -8,6 +9,7 @@
 #include <QEvent>
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,6 +150,48 @@ class Поле_ввода : public QLineEdit {
     }
 };
 
+// A list of columns drops down on a row, so that a reader says it at once: the
+// row picked, else the one last looked at, else the first. Qt would open it on
+// the row picked only, and on none before one is.
+class Строка_при_открытии : public QObject {
+  public:
+    explicit Строка_при_открытии(QComboBox* список) : QObject(список), список_(список) {
+        список->view()->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* объект, QEvent* событие) override {
+        QAbstractItemView* вид = список_->view();
+        if (объект != вид) return false;
+        if (событие->type() == QEvent::Hide && вид->currentIndex().isValid()) {
+            последняя_ = вид->currentIndex().row();
+        } else if (событие->type() == QEvent::FocusIn && список_->currentIndex() < 0) {
+            // Once the drop-down is read as having the focus: the row is then
+            // told as the focus within it.
+            QTimer::singleShot(0, this, [this] { встать(); });
+        }
+        return false;
+    }
+
+  private:
+    void встать() {
+        QAbstractItemView* вид = список_->view();
+        if (!вид->isVisible() || список_->currentIndex() >= 0) return;
+        const QModelIndex где =
+            список_->model()->index(последняя_, список_->modelColumn(), список_->rootModelIndex());
+        if (!где.isValid()) return;
+        // Qt may have put the view on the first row already, as the focus came in,
+        // without a word: the row is set anew, so that it is told.
+        if (вид->currentIndex() == где)
+            вид->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+        вид->selectionModel()->setCurrentIndex(
+            где, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+
+    QComboBox* список_;
+    int последняя_ = 0;
+};
+
 QWidget* создать_элемент(const Элемент& э, QWidget* родитель) {
     QWidget* w = nullptr;
     switch (э.вид) {
@@ -213,6 +257,7 @@ QWidget* создать_элемент(const Элемент& э, QWidget* род
             с->setModel(модель);
             с->setView(вид);
             с->setCurrentIndex(-1);
+            new Строка_при_открытии(с);
             w = с;
             break;
         }

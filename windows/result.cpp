@@ -141,11 +141,69 @@ class Список_под_полем : public QProxyStyle {
     }
 };
 
+// The intervals as the list shows them, and in words for a screen reader: each
+// cell with its column's heading ("Начало 8 ч"), each row as a whole, which is
+// also what the list says while it is closed ("интервал 2: с 8 до 18 ч, время
+// 1 ч, тариф 20 руб/ч"). The screen shows the numbers alone.
+class Модель_интервалов : public QStandardItemModel {
+  public:
+    explicit Модель_интервалов(QObject* владелец) : QStandardItemModel(0, 1, владелец) {}
+
+    QVariant data(const QModelIndex& где, int роль) const override {
+        if (роль != Qt::AccessibleTextRole || !где.isValid())
+            return QStandardItemModel::data(где, роль);
+        const QString значение = ячейка(где.row(), где.column());
+        if (значение.isEmpty()) return QVariant();
+        const QString заголовок =
+            headerData(где.column(), Qt::Horizontal, Qt::DisplayRole).toString();
+        if (где.column() == столбец_номера && не_используется(где.row())) {
+            return QStringLiteral("%1 %2, не используется").arg(заголовок, значение);
+        }
+        return QStringLiteral("%1 %2%3").arg(заголовок, значение, единица(где.column()));
+    }
+
+    QVariant headerData(int номер, Qt::Orientation как, int роль = Qt::DisplayRole) const override {
+        if (как != Qt::Vertical || роль != Qt::DisplayRole)
+            return QStandardItemModel::headerData(номер, как, роль);
+        if (номер < 0 || номер >= rowCount()) return QVariant();
+        const QString интервал = ячейка(номер, столбец_номера);
+        if (интервал.isEmpty()) return QStringLiteral("пустая строка");
+        if (не_используется(номер))
+            return QStringLiteral("интервал %1 не используется").arg(интервал);
+        return QStringLiteral("интервал %1: с %2 до %3 ч, время %4 ч, тариф %5 руб/ч")
+            .arg(интервал, ячейка(номер, 1), ячейка(номер, 2), ячейка(номер, 3), ячейка(номер, 4));
+    }
+
+  private:
+    static constexpr int столбец_номера = 0;
+
+    QString ячейка(int ряд, int столбец) const {
+        return QStandardItemModel::data(index(ряд, столбец), Qt::DisplayRole).toString();
+    }
+    // An interval that begins where it ends holds no hour of any session: a row
+    // of the tariff table left empty reads 0 to 0.
+    bool не_используется(int ряд) const { return ячейка(ряд, 1) == ячейка(ряд, 2); }
+    static QString единица(int столбец) {
+        switch (столбец) {
+            case 1:
+            case 2:
+            case 3:
+                return QStringLiteral(" ч");
+            case 4:
+                return QStringLiteral(" руб/ч");
+            default:
+                return QString();
+        }
+    }
+};
+
 // The drop-down of the interval list opens as a window of its own, so it takes
 // the list's colours and column widths explicitly; the widths hold for the
 // columns the recording adds later.
 void выровнять_список(QWidget* окно) {
     QComboBox* список = итог::ИнтВремя1.в(окно);
+    список->setModel(new Модель_интервалов(список));
+    список->setCurrentIndex(-1);
     auto* вид = qobject_cast<QTableView*>(список->view());
     // The style belongs to the window, which outlives the list that uses it.
     список->setStyle(new Список_под_полем(окно));

@@ -12,27 +12,41 @@ namespace {
 
 using формы::Вид;
 
+// The command the menu was last left by: the menu opens on it again, so that the
+// user comes back to where they were. A run starts on the everyday command,
+// never on the clearing.
+QString& последняя_команда() {
+    static QString команда = меню::Старт;
+    return команда;
+}
+
+// Closes the menu for the working window of `команда`.
+void уйти_по(const меню::Кнопка& команда) {
+    последняя_команда() = команда;
+    формы::выгрузить(Меню);
+}
+
 void Удаление1_Click() {
     формы::показать_над(Вопрос_удаление, Меню);
 }
 
 void Тарифы1_Click() {
-    формы::выгрузить(Меню);
+    уйти_по(меню::Тарифы1);
     Загрузка_тарифов();
 }
 
 void Кредит_Click() {
-    формы::выгрузить(Меню);
+    уйти_по(меню::Кредит);
     Показ_ввода_кредита();
 }
 
 void Старт_Click() {
-    формы::выгрузить(Меню);
+    уйти_по(меню::Старт);
     Показ_ввода_данных();
 }
 
 void Отчет3_Click() {
-    формы::выгрузить(Меню);
+    уйти_по(меню::Отчет3);
     Вывод_отчета();
 }
 
@@ -81,7 +95,22 @@ const формы::Окно& таблица() {
 }  // namespace
 
 QWidget* создать_Меню() {
-    return формы::построить(таблица());
+    QWidget* окно = формы::построить(таблица());
+    // The first button of the window would have the focus: the clearing.
+    const QString& команда = последняя_команда();
+    for (const меню::Кнопка* кнопка :
+         {&меню::Тарифы1, &меню::Кредит, &меню::Старт, &меню::Отчет3}) {
+        if (кнопка->имя() == команда) кнопка->в(окно)->setFocus();
+    }
+    return окно;
 }
+
+namespace меню {
+
+void начать_сначала() {
+    последняя_команда() = Старт;
+}
+
+}  // namespace меню
 
 }  // namespace окна

@@ -18,4 +18,9 @@ inline const Кнопка Отчет3{Меню, QStringLiteral("Отчет3")};
 inline const Кнопка Вызов_справки{Меню, QStringLiteral("Вызов_справки")};
 inline const Кнопка Выход1{Меню, QStringLiteral("Выход1")};
 
+// The menu opens on the command it was last left by, for the window that command
+// opened; this makes the next one open, as a run's first does, on "Ввод времени
+// работы".
+void начать_сначала();
+
 }  // namespace окна::меню

@@ -17,6 +17,7 @@
 
 #include "app/module1.h"
 #include "windows/forms.h"
+#include "windows/menu.h"
 #include "windows/pictures.h"
 #include "windows/windows.h"
 
@@ -26,6 +27,7 @@ namespace {
 
 void Меню_Click() {
     формы::выгрузить(Титул);
+    меню::начать_сначала();
     Показ_меню();
 }
 

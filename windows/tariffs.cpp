@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QShortcut>
 #include <QTabBar>
 
 #include "app/module1.h"
@@ -55,16 +56,17 @@ constexpr double лево_столбца = 3, шаг_столбца = 28, шир
 constexpr double верх_заголовка = 2, высота_заголовка = 9;
 constexpr double верх_рядов = 12, шаг_ряда = 9, высота_поля = 7;
 
-// A column's header, tied for a screen reader to the column's first box.
+// A column's header. It names no box: each box has its own full name, the
+// first row's as the others', which a reader would otherwise replace by the
+// header's text.
 формы::Элемент заголовок(const QString& имя, const QString& надпись, int столбец,
-                         const QString& страница, const QString& первое_поле) {
+                         const QString& страница) {
     return {.вид = Вид::Надпись,
             .имя = имя,
             .надпись = надпись,
             .место = {лево_столбца + шаг_столбца * столбец, верх_заголовка, ширина_поля,
                       высота_заголовка},
-            .внутри = страница,
-            .подпись_для = {первое_поле}};
+            .внутри = страница};
 }
 
 формы::Элемент поле(const QString& имя, const QString& текст, int столбец, int ряд,
@@ -94,14 +96,10 @@ void добавить_страницу(std::vector<формы::Элемент>& 
             .arg(ряд)
             .arg(заголовки[static_cast<std::size_t>(столбец)].toLower());
     };
-    const std::array<QString, 4> первые_поля = {
-        имя_поля_номера(день, 1), тарифы::имя_поля(день, Столбец::Нач, 1),
-        тарифы::имя_поля(день, Столбец::Кон, 1), тарифы::имя_поля(день, Столбец::Тар, 1)};
     for (int с = 0; с < 4; ++с) {
         const QString имя =
             QStringLiteral("Label") + QString::number(страница_дня(день).первая_надпись + с);
-        const auto номер = static_cast<std::size_t>(с);
-        элементы.push_back(заголовок(имя, заголовки[номер], с, страница, первые_поля[номер]));
+        элементы.push_back(заголовок(имя, заголовки[static_cast<std::size_t>(с)], с, страница));
     }
     // Row by row, so that the boxes of a row come one after another.
     for (int ряд = 1; ряд <= тарифы::рядов; ++ряд) {
@@ -218,6 +216,41 @@ void уместить_вкладки(QWidget* окно) {
     вкладки->setUsesScrollButtons(полоса->sizeHint().width() > вкладки->width());
 }
 
+// Ctrl+PageDown and Ctrl+Tab turn to the next day, Ctrl+PageUp and
+// Ctrl+Shift+Tab to the one before, wherever the cursor is in the pages; from a
+// box, the cursor goes on to the same box of that day.
+void листать_дни(QTabWidget* вкладки) {
+    const auto листать = [вкладки](int шаг) {
+        const int всего = вкладки->count();
+        const int день = (вкладки->currentIndex() + шаг + всего) % всего;
+        auto* было = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        QWidget* куда = nullptr;
+        if (было && вкладки->currentWidget()->isAncestorOf(было)) {
+            for (QLineEdit* поле : вкладки->widget(день)->findChildren<QLineEdit*>()) {
+                if (поле->geometry() == было->geometry()) куда = поле;
+            }
+        }
+        вкладки->setCurrentIndex(день);
+        if (куда) куда->setFocus(Qt::TabFocusReason);
+    };
+    const struct {
+        QKeySequence клавиши;
+        int шаг;
+    } сочетания[] = {
+        {QKeySequence(Qt::CTRL | Qt::Key_PageDown), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Tab), 1},
+        {QKeySequence(Qt::CTRL | Qt::Key_PageUp), -1},
+        {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1},
+        {QKeySequence(Qt::CTRL | Qt::Key_Backtab), -1},
+    };
+    for (const auto& с : сочетания) {
+        auto* сочетание = new QShortcut(с.клавиши, вкладки);
+        сочетание->setContext(Qt::WidgetWithChildrenShortcut);
+        QObject::connect(сочетание, &QShortcut::activated, вкладки,
+                         [листать, шаг = с.шаг] { листать(шаг); });
+    }
+}
+
 // The boxes of the editor now open, gathered when it was built.
 struct Собранные_поля {
     QPointer<QWidget> окно;
@@ -268,6 +301,7 @@ QWidget* создать_Тарифы() {
     const редактор_тарифов::Поля_тарифов& поля = собранные().поля;
     уместить_вкладки(окно);
     упорядочить_переходы(поля);
+    листать_дни(редактор_тарифов::MultiPage1.в(окно));
     редактор_тарифов::Label33.в(окно)->setAlignment(Qt::AlignCenter);
     // The editor opens for typing: the cursor stands in Monday's first start box.
     поля[тарифы::имя_поля(1, Столбец::Нач, 1)]->setFocus();

@@ -130,10 +130,14 @@ class Поле : public QAccessibleWidget,
         }
         if (поле()->echoMode() != QLineEdit::Normal) с.passwordEdit = true;
         с.selectableText = true;
-        // A box in a window not yet shown has no focus to speak of, whatever Qt
-        // keeps for the window, so that a reader does not read it before the window.
-        if (!поле()->isVisible()) с.focused = false;
         return с;
+    }
+
+    // A box of a window not yet shown tells nothing: a window is filled before
+    // it opens, and a reader, which learns of the new text before it learns that
+    // the window opened, would read the box before the window.
+    bool isValid() const override {
+        return QAccessibleWidget::isValid() && поле()->window()->isVisible();
     }
 
     // The text.

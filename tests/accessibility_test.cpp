@@ -1,14 +1,20 @@
 // What a screen reader hears, asked through Qt's accessibility interface as a
 // reader asks it: what each window is, a name for every control that takes the
 // focus, Tab over only the controls that do something, the interval table's
-// name and columns, and the day box.
+// name, columns and rows, the day box, every box's value whole, where the menu
+// puts the focus, and the tariff boxes' names.
 
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QSet>
+#include <QTabWidget>
 #include <functional>
 
+#include "app/module1.h"
+#include "common/days.h"
+#include "session_support.h"
 #include "support.h"
+#include "tariffs/table.h"
 
 namespace {
 
@@ -183,6 +189,241 @@ TEST_F(Диктор, поле_дня_названо_днём_недели_а_е�
         EXPECT_EQ(и->text(QAccessible::Value), QString::fromUtf8(текст));
         EXPECT_EQ(поле->text(QAccessible::Name), "День недели");
         EXPECT_EQ(поле->text(QAccessible::Value), QString::fromUtf8(текст));
+    }
+}
+
+// The runs of text attributes, walked as a reader walks them, from the start:
+// each must hold the offset asked for, and together they cover the text.
+QString прочитать_по_кускам(QAccessibleTextInterface* текст) {
+    QString прочитано;
+    int где = 0;
+    while (где < текст->characterCount()) {
+        int начало = -1, конец = -1;
+        текст->attributes(где, &начало, &конец);
+        EXPECT_LE(начало, где);
+        EXPECT_GT(конец, где) << "пустой кусок на " << где;
+        if (конец <= где) break;
+        прочитано += текст->text(где, конец);
+        где = конец;
+    }
+    return прочитано;
+}
+
+TEST_F(Диктор, поле_читается_целиком_каким_бы_ни_было_его_значение) {
+    struct Поле {
+        const формы::Элемент_окна<QLineEdit>& поле;
+        const QString& окно;
+    };
+    const Поле поля[] = {{ввод_кредита::Кредит2, окна::Ввод_кредита},
+                         {ввод_данных::час_нач, окна::Ввод_данных}};
+    const char* значения[] = {"7", "17", "00", "500,50", "440,5", ""};
+    в_меню();
+    for (const Поле& п : поля) {
+        SCOPED_TRACE(п.поле.имя().toStdString());
+        формы::выгрузить(окна::Меню);
+        if (п.окно == окна::Ввод_кредита) {
+            Показ_ввода_кредита();
+        } else {
+            Показ_ввода_данных();
+        }
+        активное(п.окно);
+        QAccessibleInterface* и = интерфейс(п.поле());
+        ASSERT_NE(и, nullptr);
+        QAccessibleTextInterface* текст = и->textInterface();
+        ASSERT_NE(текст, nullptr);
+        for (const char* значение : значения) {
+            SCOPED_TRACE(значение);
+            ввести(п.поле, QString::fromUtf8(значение));
+            EXPECT_EQ(прочитать_по_кускам(текст), QString::fromUtf8(значение));
+            EXPECT_EQ(и->text(QAccessible::Value), QString::fromUtf8(значение));
+            // The end of the text is where the last run ends, not a run of its own.
+            int начало = -1, конец = -1;
+            текст->attributes(текст->characterCount(), &начало, &конец);
+            EXPECT_EQ(начало, конец);
+        }
+        формы::выгрузить(п.окно);
+        Показ_меню();
+    }
+    // The day box's text field is a box like the others.
+    формы::выгрузить(окна::Меню);
+    Показ_ввода_данных();
+    ввести(ввод_данных::День_недели, QStringLiteral("Среда"));
+    QAccessibleInterface* день = интерфейс(ввод_данных::День_недели()->lineEdit());
+    ASSERT_NE(день, nullptr);
+    ASSERT_NE(день->textInterface(), nullptr);
+    EXPECT_EQ(прочитать_по_кускам(день->textInterface()), "Среда");
+}
+
+TEST_F(Диктор, окно_карты_не_читает_своё_поле_пока_не_открылось) {
+    тест::записать_файл("Money.dat", тест::байты_денег(500.5f, 3));
+    в_меню();
+    нажать(меню::Кредит);
+    // The balance and its selection reach the box before the window opens; a
+    // reader hears them only with the window.
+    QWidget* окно = открытое(окна::Ввод_кредита);
+    окно->hide();
+    QAccessibleInterface* поле = интерфейс(ввод_кредита::Кредит2());
+    ASSERT_NE(поле, nullptr);
+    EXPECT_FALSE(поле->isValid());
+    окно->show();
+    EXPECT_TRUE(поле->isValid());
+    EXPECT_EQ(поле->text(QAccessible::Value), "500,5");
+}
+
+TEST_F(Диктор, меню_открывается_на_вводе_времени_и_возвращает_к_выбранной_команде) {
+    struct Случай {
+        const меню::Кнопка& команда;
+        std::function<void()> вернуться;
+    };
+    const Случай случаи[] = {
+        {меню::Старт,
+         [this] {
+             нажать(ввод_данных::OK);
+             нажать(итог::Выход);
+         }},
+        {меню::Тарифы1, [this] { нажать(редактор_тарифов::Продолжение); }},
+        {меню::Кредит, [this] { нажать(ввод_кредита::нет); }},
+        {меню::Отчет3, [this] { нажать(отчет11::Возврат); }},
+    };
+    const auto в_фокусе = [this] {
+        активное(окна::Меню);
+        return владелец(QApplication::focusWidget());
+    };
+    в_меню();
+    EXPECT_EQ(в_фокусе(), меню::Старт.имя());
+    for (const Случай& с : случаи) {
+        SCOPED_TRACE(с.команда.имя().toStdString());
+        нажать(с.команда);
+        с.вернуться();
+        EXPECT_EQ(в_фокусе(), с.команда.имя());
+        QAccessibleInterface* кнопка = интерфейс(с.команда());
+        ASSERT_NE(кнопка, nullptr);
+        EXPECT_TRUE(кнопка->state().focused);
+    }
+    // A new run starts on the everyday command again, and Enter there opens the
+    // entry window, never the clearing.
+    новый_случай();
+    в_меню();
+    EXPECT_EQ(в_фокусе(), меню::Старт.имя());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    тест::обработать_события();
+    EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных});
+}
+
+TEST_F(Диктор, список_интервалов_говорит_свою_строку_словами_и_ячейки_с_заголовками) {
+    тест::записать_тарифы(тест::понедельник());
+    в_меню();
+    нажать(меню::Старт);
+    нажать(ввод_данных::OK);
+    QComboBox* список = итог::ИнтВремя1();
+    QAccessibleInterface* и = интерфейс(список);
+    ASSERT_NE(и, nullptr);
+    // Closed, it stands on the first interval and shows nothing in its field.
+    const QString первый = QStringLiteral("интервал 1: с 0 до 8 ч, время 0 ч, тариф 10 руб/ч");
+    EXPECT_EQ(и->text(QAccessible::Value), первый);
+    ASSERT_NE(и->textInterface(), nullptr);
+    EXPECT_EQ(прочитать_по_кускам(и->textInterface()), первый);
+    EXPECT_EQ(список->currentText(), "");
+
+    QAccessibleInterface* таблица = интерфейс(список->view());
+    ASSERT_NE(таблица, nullptr);
+    QAccessibleTableInterface* строки = таблица->tableInterface();
+    ASSERT_NE(строки, nullptr);
+    struct Строка {
+        int ряд;
+        QString словами;
+        QStringList ячейки;  // as heard
+        QStringList видны;   // as shown
+    };
+    const Строка случаи[] = {
+        {1,
+         "интервал 2: с 8 до 18 ч, время 1 ч, тариф 20 руб/ч",
+         {"Номер 2", "Начало 8 ч", "Конец 18 ч", "Время 1 ч", "Тариф 20 руб/ч"},
+         {"2", "8", "18", "1", "20"}},
+        {3,
+         "интервал 4 не используется",
+         {"Номер 4, не используется", "Начало 0 ч", "Конец 0 ч", "Время 0 ч", "Тариф 0 руб/ч"},
+         {"4", "0", "0", "0", "0"}},
+        {10, "пустая строка", {"", "", "", "", ""}, {"", "", "", "", ""}},
+    };
+    for (const Строка& с : случаи) {
+        SCOPED_TRACE(с.ряд);
+        EXPECT_EQ(строки->rowDescription(с.ряд), с.словами);
+        QStringList услышаны, видны;
+        for (int столбец = 0; столбец < 5; ++столбец) {
+            QAccessibleInterface* ячейка = строки->cellAt(с.ряд, столбец);
+            ASSERT_NE(ячейка, nullptr);
+            услышаны << ячейка->text(QAccessible::Name);
+            видны << список->model()->index(с.ряд, столбец).data().toString();
+        }
+        // An empty cell is read by what it shows: nothing.
+        if (с.словами == "пустая строка") {
+            EXPECT_EQ(видны, с.видны);
+        } else {
+            EXPECT_EQ(услышаны, с.ячейки);
+            EXPECT_EQ(видны, с.видны);
+        }
+        // The row looked at last in the drop-down is what the closed list says.
+        список->view()->setCurrentIndex(список->model()->index(с.ряд, 0));
+        EXPECT_EQ(и->text(QAccessible::Value), с.словами);
+        EXPECT_EQ(список->currentText(), "");
+    }
+}
+
+TEST_F(Диктор, каждое_поле_тарифов_названо_своим_днём_интервалом_и_столбцом) {
+    в_меню();
+    нажать(меню::Тарифы1);
+    const QStringList заголовки = {"Номер тарифа", "Начало работы", "Конец работы",
+                                   "Тариф, руб/час"};
+    QSet<QString> имена;
+    for (int день = 1; день <= тарифы::дней; ++день) {
+        const QString& название = дни::названия()[static_cast<std::size_t>(день - 1)];
+        for (int ряд = 1; ряд <= тарифы::рядов; ++ряд) {
+            for (тарифы::Столбец столбец :
+                 {тарифы::Столбец::Нач, тарифы::Столбец::Кон, тарифы::Столбец::Тар}) {
+                const QString поле = тарифы::имя_поля(день, столбец, ряд);
+                SCOPED_TRACE(поле.toStdString());
+                QAccessibleInterface* и = интерфейс(редактор_тарифов::поля()[поле]);
+                ASSERT_NE(и, nullptr);
+                const QString имя = и->text(QAccessible::Name);
+                EXPECT_TRUE(имя.startsWith(название + QStringLiteral(", тариф %1:").arg(ряд)))
+                    << имя.toStdString();
+                EXPECT_FALSE(заголовки.contains(имя, Qt::CaseInsensitive));
+                // No label stands in for the box's own name.
+                EXPECT_TRUE(и->relations(QAccessible::Label).isEmpty());
+                имена.insert(имя);
+            }
+        }
+    }
+    EXPECT_EQ(имена.size(), тарифы::записей * 3);
+}
+
+TEST_F(Диктор, ctrl_page_down_и_ctrl_tab_листают_дни_из_любого_поля) {
+    struct Случай {
+        QKeyCombination клавиши;
+        QString из, в;
+    };
+    const Случай случаи[] = {
+        {Qt::CTRL | Qt::Key_PageDown, "ПонКон3", "ВтКон3"},
+        {Qt::CTRL | Qt::Key_PageUp, "ВтТар10", "ПонТар10"},
+        {Qt::CTRL | Qt::Key_Tab, "СрНач1", "ЧетНач1"},
+        {Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab, "ЧетНач5", "СрНач5"},
+        {Qt::CTRL | Qt::Key_PageDown, "ВосКон7", "ПонКон7"},
+        {Qt::CTRL | Qt::Key_PageUp, "ПонНач2", "ВосНач2"},
+    };
+    в_меню();
+    нажать(меню::Тарифы1);
+    активное(окна::Тарифы);
+    QTabWidget* вкладки = редактор_тарифов::MultiPage1();
+    for (const Случай& с : случаи) {
+        SCOPED_TRACE((с.из + " -> " + с.в).toStdString());
+        редактор_тарифов::показать_поле(с.из);
+        QLineEdit* было = редактор_тарифов::поля()[с.из];
+        ASSERT_EQ(QApplication::focusWidget(), было);
+        QTest::keyClick(было, с.клавиши.key(), с.клавиши.keyboardModifiers());
+        QLineEdit* стало = редактор_тарифов::поля()[с.в];
+        EXPECT_EQ(вкладки->currentWidget(), стало->parentWidget());
+        EXPECT_EQ(QApplication::focusWidget(), стало);
     }
 }
 

@@ -424,6 +424,8 @@ TEST_F(Диктор, ctrl_page_down_и_ctrl_tab_листают_дни_из_лю�
         QLineEdit* стало = редактор_тарифов::поля()[с.в];
         EXPECT_EQ(вкладки->currentWidget(), стало->parentWidget());
         EXPECT_EQ(QApplication::focusWidget(), стало);
+        // Ready to be typed over, as Tab leaves a box.
+        EXPECT_EQ(стало->selectedText(), стало->text());
     }
 }
 

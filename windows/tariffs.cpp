@@ -12,6 +12,7 @@
 #include "app/module1.h"
 #include "common/days.h"
 #include "tariffs/table.h"
+#include "windows/accessible.h"
 #include "windows/forms.h"
 #include "windows/windows.h"
 
@@ -224,14 +225,18 @@ void листать_дни(QTabWidget* вкладки) {
         const int всего = вкладки->count();
         const int день = (вкладки->currentIndex() + шаг + всего) % всего;
         auto* было = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-        QWidget* куда = nullptr;
+        QLineEdit* куда = nullptr;
         if (было && вкладки->currentWidget()->isAncestorOf(было)) {
             for (QLineEdit* поле : вкладки->widget(день)->findChildren<QLineEdit*>()) {
                 if (поле->geometry() == было->geometry()) куда = поле;
             }
         }
         вкладки->setCurrentIndex(день);
-        if (куда) куда->setFocus(Qt::TabFocusReason);
+        if (!куда) return;
+        // The page may have handed the cursor to that box already; either way its
+        // text is selected, as Tab leaves it, so that typing replaces it.
+        куда->setFocus(Qt::TabFocusReason);
+        формы::доступность::молча(куда, [куда] { куда->selectAll(); });
     };
     const struct {
         QKeySequence клавиши;

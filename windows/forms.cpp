@@ -165,7 +165,7 @@ class Строка_при_открытии : public QObject {
         if (объект != вид) return false;
         if (событие->type() == QEvent::Hide && вид->currentIndex().isValid()) {
             последняя_ = вид->currentIndex().row();
-        } else if (событие->type() == QEvent::FocusIn && список_->currentIndex() < 0) {
+        } else if (событие->type() == QEvent::FocusIn) {
             // Once the drop-down is read as having the focus: the row is then
             // told as the focus within it.
             QTimer::singleShot(0, this, [this] { встать(); });
@@ -176,9 +176,10 @@ class Строка_при_открытии : public QObject {
   private:
     void встать() {
         QAbstractItemView* вид = список_->view();
-        if (!вид->isVisible() || список_->currentIndex() >= 0) return;
+        if (!вид->isVisible()) return;
+        const int ряд = список_->currentIndex() >= 0 ? список_->currentIndex() : последняя_;
         const QModelIndex где =
-            список_->model()->index(последняя_, список_->modelColumn(), список_->rootModelIndex());
+            список_->model()->index(ряд, список_->modelColumn(), список_->rootModelIndex());
         if (!где.isValid()) return;
         // Qt may have put the view on the first row already, as the focus came in,
         // without a word: the row is set anew, so that it is told.

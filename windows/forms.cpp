@@ -155,14 +155,16 @@ class Поле_ввода : public QLineEdit {
 // the row picked only, and on none before one is.
 class Строка_при_открытии : public QObject {
   public:
-    explicit Строка_при_открытии(QComboBox* список) : QObject(список), список_(список) {
+    explicit Строка_при_открытии(QComboBox* список) : QObject(список->view()), список_(список) {
         список->view()->installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* объект, QEvent* событие) override {
-        QAbstractItemView* вид = список_->view();
-        if (объект != вид) return false;
+        // Asked of its type, not assumed: the view is also hidden while the list
+        // is being destroyed, when it is no longer a view.
+        auto* вид = qobject_cast<QAbstractItemView*>(объект);
+        if (!вид) return false;
         if (событие->type() == QEvent::Hide && вид->currentIndex().isValid()) {
             последняя_ = вид->currentIndex().row();
         } else if (событие->type() == QEvent::FocusIn) {
@@ -175,6 +177,7 @@ class Строка_при_открытии : public QObject {
 
   private:
     void встать() {
+        if (!список_) return;
         QAbstractItemView* вид = список_->view();
         if (!вид->isVisible()) return;
         const int ряд = список_->currentIndex() >= 0 ? список_->currentIndex() : последняя_;
@@ -189,7 +192,7 @@ class Строка_при_открытии : public QObject {
             где, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
     }
 
-    QComboBox* список_;
+    QPointer<QComboBox> список_;
     int последняя_ = 0;
 };
 

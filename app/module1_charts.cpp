@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <algorithm>
 
+#include "app/charts_library.h"
 #include "app/module1.h"
 #include "common/failure.h"
 #include "report/charts.h"
@@ -68,6 +69,8 @@ std::vector<Тип_тариф> прочитать_тарифы() {
 }  // namespace
 
 void Вывод_диаграмм() {
+    // The window is in a library of its own, loaded at its first opening.
+    if (!под_защитой(библиотека_диаграмм::загрузить)) return;
     окна::диаграммы::Содержание с;
     const Журнал ж = прочитать_журнал();
     с.сеансов = std::max<int>(ж.деньги.Число_сеансов, 0);
@@ -84,6 +87,6 @@ void Вывод_диаграмм() {
     }
     // A window left open from an earlier report shows an older snapshot.
     формы::выгрузить(окна::Диаграммы);
-    окна::диаграммы::заполнить(формы::загрузить(окна::Диаграммы), с);
+    библиотека_диаграмм::заполнить(формы::загрузить(окна::Диаграммы), с);
     формы::показать(окна::Диаграммы);
 }

@@ -17,6 +17,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/charts_library.h"
 #include "app/start.h"
 #include "bench/cold.h"
 #include "bench/data.h"
@@ -49,6 +50,7 @@ int кругов_холодных(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
     выбрать_платформу();
+    библиотека_диаграмм::указать_файл(QStringLiteral(VREMIKS_CHARTS_LIBRARY));
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     if (холодные::ребёнок(argc, argv)) return холодные::выполнить_ребёнка(argc, argv);
 

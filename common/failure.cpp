@@ -12,6 +12,8 @@ QString описание(int номер) {
             return QStringLiteral("Деление на ноль");
         case Несоответствие_типа:
             return QStringLiteral("Несоответствие типа");
+        case Ошибка_загрузки_библиотеки:
+            return QStringLiteral("Ошибка при загрузке библиотеки");
         case Внутренняя_ошибка:
             return QStringLiteral("Внутренняя ошибка");
         case Неверное_имя_файла:

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QLocale>
 
+#include "app/charts_library.h"
 #include "app/start.h"
 
 int main(int argc, char** argv) {
@@ -16,5 +17,6 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication приложение(argc, argv);
     приложение::подготовить();
+    библиотека_диаграмм::указать_файл(QStringLiteral(VREMIKS_CHARTS_LIBRARY));
     return RUN_ALL_TESTS();
 }

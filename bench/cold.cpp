@@ -13,12 +13,15 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <map>
@@ -154,28 +157,30 @@ void успокоить() {
     }
 }
 
-// The floor: a window of the title window's size with one button, nothing else.
-int пол() {
-    QWidget окно;
-    окно.setObjectName(QStringLiteral("пол"));
-    окно.setWindowTitle(QStringLiteral("Vremiks"));
-    окно.setFixedSize(формы::пикселей(164.6), формы::пикселей(99.7));
-    QPushButton кнопка(QStringLiteral("Главное меню"), &окно);
-    кнопка.setGeometry(формы::пикселей(67.7), формы::пикселей(2.1), формы::пикселей(40.5),
-                       формы::пикселей(15.1));
-    Наблюдатель н(окно.objectName());
-    окно.show();
+// From the report of a program just started: "Диаграмма" pressed with the mouse,
+// the charts window mapped and painted. The first opening loads the charts
+// library, so this is what a person waits for the first time.
+int диаграммы(const QString& папка) {
+    if (!QDir::setCurrent(папка)) qFatal("no folder %s", qPrintable(папка));
+    формы::при_окончании([](int) {});
+    {
+        Наблюдатель н(окна::Титул);
+        приложение::запустить();
+        if (!н.дождаться()) return 1;
+    }
+    {
+        Наблюдатель н(окна::Отчет11);
+        щёлкнуть(окна::Титул, QStringLiteral("Меню"));
+        щёлкнуть(окна::Меню, QStringLiteral("Отчет3"));
+        if (!н.дождаться()) return 1;
+    }
+    успокоить();
+    Наблюдатель н(QStringLiteral("Диаграммы"));
+    const long было_кб = память_кб().second;
+    const std::int64_t щелчок = сейчас_нс();
+    щёлкнуть(окна::Отчет11, QStringLiteral("Диаграмма"));
     if (!н.дождаться()) return 1;
-    сообщить(н, 0, 0);
-    return 0;
-}
-
-// The program as it starts: the title window.
-int титул() {
-    Наблюдатель н(окна::Титул);
-    приложение::запустить();
-    if (!н.дождаться()) return 1;
-    сообщить(н, 0, 0);
+    сообщить(н, щелчок, память_кб().first - было_кб);
     return 0;
 }
 
@@ -307,32 +312,73 @@ struct Повтор {
     double лаг_мс = 0;        // from the window's mapping to its painted image
     double заполнено_мс = 0;  // to the box filled (the same as мс but for steps)
     double рост_мб = 0;       // the peak resident size while opening, over the size before
-    double пик_мб = 0;        // what opening added to the program's peak so far
+    double пик_мб = 0;        // what opening added to the program's peak so far; for a
+                              // start, the process's peak resident size at its paint
 };
 
-bool запустить(const std::vector<std::string>& аргументы, const QString& журнал_ошибок,
-               Повтор& итог) {
+// What a repetition starts: this binary again as a child ("--ребёнок" and the
+// rest), or another program with the probe preloaded in a folder of its own,
+// the probe's line coming on descriptor 3.
+struct Пуск {
+    std::string программа = "/proc/self/exe";
+    std::vector<std::string> аргументы;
+    std::string окно_зонда;  // set: another program, probed for this window, started
+                             // in an empty folder of its own each time, as at a first
+                             // start (a lock left by the probe's quick end stays behind)
+};
+
+Пуск ребёнка(std::vector<std::string> аргументы) {
+    Пуск п;
+    п.аргументы = std::move(аргументы);
+    return п;
+}
+
+bool запустить(const Пуск& пуск_, const QString& журнал_ошибок, Повтор& итог) {
+    std::vector<std::string> копии = пуск_.аргументы;
     std::vector<char*> argv;
-    std::string себя = "/proc/self/exe";
-    argv.push_back(себя.data());
-    std::vector<std::string> копии = аргументы;
+    std::string программа = пуск_.программа;
+    argv.push_back(программа.data());
     for (std::string& а : копии) argv.push_back(а.data());
     argv.push_back(nullptr);
+    std::vector<std::string> среда;
+    for (char** e = environ; *e; ++e) среда.emplace_back(*e);
+    const bool зонд = !пуск_.окно_зонда.empty();
+    if (зонд) {
+        среда.push_back("VREMIKS_PROBE_WINDOW=" + пуск_.окно_зонда);
+        среда.push_back("VREMIKS_PROBE_FD=3");
+        среда.push_back(std::string("LD_PRELOAD=") + VREMIKS_PROBE);
+    }
+    std::vector<char*> envp;
+    for (std::string& e : среда) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    const QTemporaryDir папка;
+    const QByteArray путь_папки = QFile::encodeName(папка.path());
 
+    // Both ends above the descriptors the child is given, closed in it on exec
+    // (the one it gets is a copy without that flag).
     int труба[2];
     if (pipe(труба) != 0) return false;
+    for (int& конец : труба) {
+        const int выше = fcntl(конец, F_DUPFD_CLOEXEC, 10);
+        close(конец);
+        конец = выше;
+    }
     posix_spawn_file_actions_t действия;
     posix_spawn_file_actions_init(&действия);
-    posix_spawn_file_actions_adddup2(&действия, труба[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&действия, труба[0]);
-    posix_spawn_file_actions_addclose(&действия, труба[1]);
+    if (зонд) {
+        posix_spawn_file_actions_adddup2(&действия, труба[1], 3);
+        posix_spawn_file_actions_addopen(&действия, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+        posix_spawn_file_actions_addchdir_np(&действия, путь_папки.constData());
+    } else {
+        posix_spawn_file_actions_adddup2(&действия, труба[1], STDOUT_FILENO);
+    }
     const QByteArray ошибки = QFile::encodeName(журнал_ошибок);
     posix_spawn_file_actions_addopen(&действия, STDERR_FILENO, ошибки.constData(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const std::int64_t пуск = сейчас_нс();
     pid_t ребёнок = 0;
     const int код =
-        posix_spawn(&ребёнок, "/proc/self/exe", &действия, nullptr, argv.data(), environ);
+        posix_spawn(&ребёнок, программа.c_str(), &действия, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&действия);
     close(труба[1]);
     std::string вывод;
@@ -356,9 +402,33 @@ bool запустить(const std::vector<std::string>& аргументы, cons
     итог.заполнено_мс =
         значения.count("заполнено") ? (значения["заполнено"] - начало) / 1e6 : итог.мс;
     итог.рост_мб = значения["рост_кб"] / 1024.0;
-    итог.пик_мб = значения["пик_программы_кб"] / 1024.0;
+    итог.пик_мб = (зонд ? значения["пик_кб"] : значения["пик_программы_кб"]) / 1024.0;
     return true;
 }
+
+// Keeps all cores but one of the machine busy (at most `не_больше`) while it
+// lives: processes of its own that only spin.
+class Нагрузка {
+  public:
+    explicit Нагрузка(int сколько) {
+        for (int i = 0; i < сколько; ++i) {
+            const pid_t p = fork();
+            if (p == 0) {
+                for (;;) __asm__ volatile("");
+            }
+            if (p > 0) занятые_.push_back(p);
+        }
+    }
+    ~Нагрузка() {
+        for (const pid_t p : занятые_) kill(p, SIGKILL);
+        for (const pid_t p : занятые_) waitpid(p, nullptr, 0);
+    }
+    Нагрузка(const Нагрузка&) = delete;
+    Нагрузка& operator=(const Нагрузка&) = delete;
+
+  private:
+    std::vector<pid_t> занятые_;
+};
 
 double медиана(std::vector<double> в) {
     if (в.empty()) return 0;
@@ -394,33 +464,37 @@ int выполнить_ребёнка(int argc, char** argv) {
         замер::создать_данные(std::atoi(argv[4]));
         return 0;
     }
-    if (что == "пол") return пол();
-    if (что == "титул") return титул();
+    if (что == "диаграммы") return диаграммы(папка);
     if (что == "отчет") return отчет(папка, Заполнение::Своё);
     if (что == "отчет_целиком") return отчет(папка, Заполнение::Целиком);
     if (что == "отчет_по_шагам") return отчет(папка, Заполнение::По_шагам);
     return 2;
 }
 
-bool замерить(int кругов, const QString& полный, const QString& пустой) {
+bool замерить(int кругов, int занятых, const QString& полный, const QString& пустой) {
     struct Замер {
         std::string что;
-        std::vector<std::string> аргументы;
+        Пуск пуск;
         std::vector<Повтор> повторы;
     };
     const std::string п = полный.toStdString(), е = пустой.toStdString();
+    const Пуск пол{VREMIKS_FLOOR, {}, "пол"};
+    const Пуск программа{VREMIKS_PROGRAM, {}, окна::Титул.toStdString()};
     std::vector<Замер> замеры = {
-        {"пол", {"--ребёнок", "пол"}, {}},
-        {"титул", {"--ребёнок", "титул"}, {}},
-        {"пустой", {"--ребёнок", "отчет", е}, {}},
-        {"полный", {"--ребёнок", "отчет", п}, {}},
-        {"целиком", {"--ребёнок", "отчет_целиком", п}, {}},
-        {"по_шагам", {"--ребёнок", "отчет_по_шагам", п}, {}},
+        {"пол", пол, {}},
+        {"титул", программа, {}},
+        {"пол_занято", пол, {}},
+        {"титул_занято", программа, {}},
+        {"пустой", ребёнка({"--ребёнок", "отчет", е}), {}},
+        {"полный", ребёнка({"--ребёнок", "отчет", п}), {}},
+        {"целиком", ребёнка({"--ребёнок", "отчет_целиком", п}), {}},
+        {"по_шагам", ребёнка({"--ребёнок", "отчет_по_шагам", п}), {}},
+        {"диаграммы", ребёнка({"--ребёнок", "диаграммы", п}), {}},
     };
     const QString журнал = QDir(полный).filePath(QStringLiteral("../ребёнок.txt"));
     auto один = [&](Замер& з) {
         Повтор п_;
-        if (!запустить(з.аргументы, журнал, п_)) {
+        if (!запустить(з.пуск, журнал, п_)) {
             QFile ф(журнал);
             ф.open(QIODevice::ReadOnly);
             std::fprintf(stderr, "the repetition %s failed:\n%s\n", з.что.c_str(),
@@ -431,16 +505,26 @@ bool замерить(int кругов, const QString& полный, const QStri
         return true;
     };
     // The start of a process varies more than anything the title window adds to
-    // it: the title and its floor run eight times a round, in turns, each title
-    // paired with the floor next to it.
+    // it: the program and its floor run eight times a round, in turns, each
+    // start paired with the floor's next to it; then eight pairs more with all
+    // cores but one busy.
     constexpr int пар_в_круге = 8;
-    for (int к = 0; к < кругов; ++к) {
+    auto пары = [&](std::size_t пол_, std::size_t титул_, int к) {
         for (int i = 0; i < пар_в_круге; ++i) {
             const bool пол_первым = (к + i) % 2 == 0;
-            if (!один(замеры[пол_первым ? 0 : 1]) || !один(замеры[пол_первым ? 1 : 0]))
+            if (!один(замеры[пол_первым ? пол_ : титул_]) ||
+                !один(замеры[пол_первым ? титул_ : пол_]))
                 return false;
         }
-        for (std::size_t i = 2; i < замеры.size(); ++i) {
+        return true;
+    };
+    for (int к = 0; к < кругов; ++к) {
+        if (!пары(0, 1, к)) return false;
+        {
+            const Нагрузка нагрузка(занятых);
+            if (!пары(2, 3, к)) return false;
+        }
+        for (std::size_t i = 4; i < замеры.size(); ++i) {
             if (!один(замеры[i])) return false;
         }
     }
@@ -488,15 +572,37 @@ bool замерить(int кругов, const QString& полный, const QStri
 
     std::printf(
         "\nХолодные замеры, каждый повтор в новом процессе: платформа %s, %d кругов "
-        "(пол и титул по %d раз).\nМедиана (наименьшее–наибольшее).\n\n",
-        qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM")), кругов, пар_в_круге * кругов);
-    std::printf("Титульное окно, от запуска процесса до нарисованного окна:\n");
-    строка("пол: окно с одной кнопкой, мс", мс("пол"));
-    строка("титул, мс", мс("титул"));
-    отношение("титул", "пол", "титул / пол, отношение медиан",
-              "  медиана отношений соседних пар (их разброс)", 1.05);
-    строка("  от показа окна (Expose) до рисунка: пол, мс", мс("пол", &Повтор::лаг_мс));
-    строка("  от показа окна (Expose) до рисунка: титул, мс", мс("титул", &Повтор::лаг_мс));
+        "(пол и программа по %d раз в тишине и столько же при %d занятых ядрах из %d)."
+        "\nМедиана (наименьшее–наибольшее).\n\n",
+        qPrintable(qEnvironmentVariable("QT_QPA_PLATFORM")), кругов, пар_в_круге * кругов, занятых,
+        QThread::idealThreadCount());
+    std::printf(
+        "Титульное окно программы, от запуска процесса до нарисованного окна, против пола\n"
+        "(отдельной программы с одним окном и одной кнопкой, только Qt Widgets):\n");
+    for (const bool занято : {false, true}) {
+        const std::string з = занято ? "_занято" : "";
+        const std::string пол_ = "пол" + з, титул_ = "титул" + з;
+        std::printf("%s\n", занято ? "  все ядра, кроме одного, заняты:" : "  в тишине:");
+        строка("пол, мс", мс(пол_.c_str()));
+        строка("программа, мс", мс(титул_.c_str()));
+        отношение(титул_.c_str(), пол_.c_str(), "программа / пол, отношение медиан",
+                  "  медиана отношений соседних пар (их разброс)", 1.05);
+        строка("  от показа окна (Expose) до рисунка: пол, мс", мс(пол_.c_str(), &Повтор::лаг_мс));
+        строка("  от показа окна (Expose) до рисунка: программа, мс",
+               мс(титул_.c_str(), &Повтор::лаг_мс));
+    }
+    {
+        const double пик_пола = медиана(ряд("пол", &Повтор::пик_мб));
+        const double пик_программы = медиана(ряд("титул", &Повтор::пик_мб));
+        строка("пиковая память: пол, МБ", мб("пол", &Повтор::пик_мб));
+        строка("пиковая память: программа, МБ", мб("титул", &Повтор::пик_мб));
+        строка("  программа / пол, отношение медиан",
+               QString::number(пик_программы / пик_пола, 'f', 3),
+               (std::string("цель ≤ 1,2: ") + цель({пик_программы / пик_пола}, 1.2)).c_str());
+    }
+    std::printf("\nОкно диаграмм из отчёта, первое открытие (с загрузкой библиотеки):\n");
+    строка("32767 сеансов, от щелчка по «Диаграмма» до окна, мс", мс("диаграммы"));
+    строка("  рост памяти (пик − до щелчка), МБ", мб("диаграммы", &Повтор::рост_мб));
     std::printf("\nОтчёт из главного меню, от щелчка по «Отчет» до нарисованного окна:\n");
     строка("пустой журнал, мс", мс("пустой"));
     строка("32767 сеансов, мс", мс("полный"));

@@ -13,8 +13,9 @@ bool ребёнок(int argc, char** argv);
 int выполнить_ребёнка(int argc, char** argv);
 
 // `кругов` rounds, each starting every measurement once in turn, so that the
-// figures and their floors share the machine's state; prints the table. The two
-// folders hold a full and an empty log. False when a repetition failed.
-bool замерить(int кругов, const QString& полный, const QString& пустой);
+// figures and their floors share the machine's state; the start against its
+// floor also with `занятых` cores kept busy. Prints the table. The two folders
+// hold a full and an empty log. False when a repetition failed.
+bool замерить(int кругов, int занятых, const QString& полный, const QString& пустой);
 
 }  // namespace холодные

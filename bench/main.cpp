@@ -5,8 +5,9 @@
 // Benchmark in this process, on the offscreen platform. Both work on generated
 // data files in a temporary folder.
 //
-//   bench [--холодных=N] [--benchmark_filter=...]   N rounds of the cold figures
-//                                                   (15; 0 leaves them out)
+//   bench [--холодных=N] [--занятых=M] [--benchmark_filter=...]
+//     N rounds of the cold figures (15; 0 leaves them out), M cores kept busy
+//     for the busy half of the start's figures (all but one by default)
 
 #include <benchmark/benchmark.h>
 
@@ -14,6 +15,8 @@
 #include <QDir>
 #include <QLocale>
 #include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -30,10 +33,10 @@ void выбрать_платформу() {
     qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
 }
 
-// Takes --холодных=N out of the arguments.
-int кругов_холодных(int& argc, char** argv) {
-    int кругов = 15;
-    const std::string ключ = "--холодных=";
+// Takes the option `ключ` (as "--ключ=N") out of the arguments: N, or `иначе`.
+int число_из_ключа(int& argc, char** argv, const std::string& имя, int иначе) {
+    int кругов = иначе;
+    const std::string ключ = "--" + имя + "=";
     int к = 1;
     for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], ключ.c_str(), ключ.size()) == 0) {
@@ -54,7 +57,9 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     if (холодные::ребёнок(argc, argv)) return холодные::выполнить_ребёнка(argc, argv);
 
-    const int кругов = кругов_холодных(argc, argv);
+    const int кругов = число_из_ключа(argc, argv, "холодных", 15);
+    const int занятых =
+        число_из_ключа(argc, argv, "занятых", std::max(1, QThread::idealThreadCount() - 1));
     QTemporaryDir папка;
     if (!папка.isValid()) qFatal("no temporary directory");
     const QDir корень(папка.path());
@@ -66,7 +71,7 @@ int main(int argc, char** argv) {
     QDir::setCurrent(полный);
     замер::создать_данные(замер::полный_журнал);
 
-    if (кругов > 0 && !холодные::замерить(кругов, полный, пустой)) return 1;
+    if (кругов > 0 && !холодные::замерить(кругов, занятых, полный, пустой)) return 1;
 
     // The warm figures are those of the offscreen platform, where a window is
     // painted as soon as it is shown; the cold ones above ran on the display found.

@@ -1,8 +1,7 @@
 #pragma once
 // The charts window comes from a library of the program, vremiks-charts.so,
-// loaded when the charts are first asked for: the program starts without Qt
-// Charts and OpenGL. The library is looked for beside the program (the build
-// folder) and then where installing puts it (lib/vremiks under the prefix).
+// loaded when the charts are first asked for (app/libraries.h): the program
+// starts without Qt Charts and OpenGL.
 
 #include <QString>
 
@@ -22,9 +21,8 @@ QWidget* создать_окно();
 void заполнить(QWidget* окно, const окна::диаграммы::Содержание& с);
 
 // Loads the library from this file rather than from where the program looks
-// (the tests and the benchmarks, whose binaries live elsewhere); empty restores
-// the search. The next загрузить loads it, unless it is the one loaded already;
-// a library loaded before stays loaded.
+// for it; empty restores the search. The next загрузить loads it, unless it is the one loaded
+// already; a library loaded before stays loaded.
 void указать_файл(const QString& путь);
 
 }  // namespace библиотека_диаграмм

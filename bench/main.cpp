@@ -20,7 +20,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/charts_library.h"
+#include "app/libraries.h"
 #include "app/start.h"
 #include "bench/cold.h"
 #include "bench/data.h"
@@ -53,7 +53,7 @@ int число_из_ключа(int& argc, char** argv, const std::string& имя
 
 int main(int argc, char** argv) {
     выбрать_платформу();
-    библиотека_диаграмм::указать_файл(QStringLiteral(VREMIKS_CHARTS_LIBRARY));
+    библиотеки::указать_папку(QStringLiteral(VREMIKS_LIBRARIES));
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     if (холодные::ребёнок(argc, argv)) return холодные::выполнить_ребёнка(argc, argv);
 

@@ -15,7 +15,7 @@ namespace {
 class Библиотека_диаграмм : public тест::GUI {
   protected:
     void TearDown() override {
-        библиотека_диаграмм::указать_файл(QStringLiteral(VREMIKS_CHARTS_LIBRARY));
+        библиотека_диаграмм::указать_файл({});
         тест::GUI::TearDown();
     }
 };
@@ -67,7 +67,7 @@ TEST_F(Библиотека_диаграмм, без_неё_общее_сооб�
     }
 
     // With the library in place again the charts open in the same run.
-    библиотека_диаграмм::указать_файл(QStringLiteral(VREMIKS_CHARTS_LIBRARY));
+    библиотека_диаграмм::указать_файл({});
     сообщения.clear();
     нажать(окна::отчет11::Диаграмма);
     EXPECT_TRUE(сообщения.isEmpty());

@@ -183,10 +183,11 @@ TEST_F(Облик, титульное_окно_рисует_свою_карти�
     EXPECT_GT(другого_цвета, снимок.width() * снимок.height() / 5);
 
     // What the window shows is the SVG picture at its size, around the button:
-    // at the size the build drew it for, and at any other size the window takes.
+    // at the sizes the build drew it for (96 and 192 dots per inch), and at any
+    // other size the window takes.
     ASSERT_EQ(титул->size(), QSize(окна::ширина_готовой_картинки, окна::высота_готовой_картинки));
     QSvgRenderer рисунок(QStringLiteral(":/vremiks/title.svg"));
-    for (const QSize размер : {титул->size(), QSize(900, 545)}) {
+    for (const QSize размер : {титул->size(), титул->size() * 2, QSize(900, 545)}) {
         SCOPED_TRACE(размер.width());
         титул->setFixedSize(размер);
         тест::обработать_события();

@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QLocale>
 
-#include "app/charts_library.h"
+#include "app/libraries.h"
 #include "app/start.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +17,6 @@ int main(int argc, char** argv) {
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     QApplication приложение(argc, argv);
     приложение::подготовить();
-    библиотека_диаграмм::указать_файл(QStringLiteral(VREMIKS_CHARTS_LIBRARY));
+    библиотеки::указать_папку(QStringLiteral(VREMIKS_LIBRARIES));
     return RUN_ALL_TESTS();
 }

@@ -60,19 +60,23 @@ int main(int argc, char* argv[]) {
     текст += "};\nstatic_assert(sizeof(точки_значков) == sizeof(std::uint32_t) * " +
              QByteArray::number(точек) + ");\n\n";
 
-    // What the title window draws of the SVG at any other size.
-    QImage снимок(окна::ширина_готовой_картинки, окна::высота_готовой_картинки,
-                  QImage::Format_RGB32);
-    снимок.fill(QColor::fromRgb(окна::фон_титула));
-    QPainter p(&снимок);
-    титул.render(&p, QRectF(0, 0, снимок.width(), снимок.height()));
-    p.end();
-    текст += "alignas(64) const std::uint32_t готовая_картинка[] = {\n";
-    добавить_точки(текст, снимок);
-    текст +=
-        "};\nstatic_assert(sizeof(готовая_картинка) == sizeof(std::uint32_t) *\n"
-        "              ширина_готовой_картинки * высота_готовой_картинки);\n\n"
-        "}  // namespace окна\n";
+    // What the title window draws of the SVG at its size at 96 and at 192 dots per
+    // inch (or scale 2).
+    for (const int раз : {1, 2}) {
+        QImage снимок(окна::ширина_готовой_картинки * раз, окна::высота_готовой_картинки * раз,
+                      QImage::Format_RGB32);
+        снимок.fill(QColor::fromRgb(окна::фон_титула));
+        QPainter p(&снимок);
+        титул.render(&p, QRectF(0, 0, снимок.width(), снимок.height()));
+        p.end();
+        const QByteArray имя = раз == 1 ? "готовая_картинка" : "готовая_картинка_вдвое";
+        текст += "alignas(64) const std::uint32_t " + имя + "[] = {\n";
+        добавить_точки(текст, снимок);
+        текст += "};\nstatic_assert(sizeof(" + имя + ") == sizeof(std::uint32_t) * " +
+                 QByteArray::number(раз * раз) +
+                 " *\n              ширина_готовой_картинки * высота_готовой_картинки);\n\n";
+    }
+    текст += "}  // namespace окна\n";
 
     QFile файл(QString::fromLocal8Bit(argv[3]));
     if (!файл.open(QIODevice::WriteOnly | QIODevice::Truncate) ||

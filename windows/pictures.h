@@ -5,8 +5,9 @@
 // the window icon at the sizes a desktop asks a window for (resources/icon.svg,
 // which is also installed for the launcher, with PNG files of the same sizes),
 // and the title picture (resources/title.svg) at the size the title window has
-// at 96 dots per inch and scale 1. At any other size or scale the title window
-// renders its SVG once.
+// at 96 dots per inch and scale 1, and at twice that (192 dots per inch, or
+// scale 2). At any other size the title window renders its SVG once, through
+// the library that holds Qt Svg (windows/svg_library.h).
 
 #include <array>
 #include <cstdint>
@@ -28,7 +29,9 @@ inline constexpr int ширина_готовой_картинки = точек_�
 inline constexpr int высота_готовой_картинки = точек_при_96(высота_титула_мм);
 // The background under the title picture.
 inline constexpr std::uint32_t фон_титула = 0xFFFFE0C0u;
-// Its pixels row by row, as QImage::Format_RGB32 holds them.
+// Its pixels row by row, as QImage::Format_RGB32 holds them, at that size and at
+// twice its width and height.
 extern const std::uint32_t готовая_картинка[];
+extern const std::uint32_t готовая_картинка_вдвое[];
 
 }  // namespace окна

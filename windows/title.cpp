@@ -12,13 +12,15 @@
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 #include <memory>
 
+#include "app/libraries.h"
 #include "app/module1.h"
+#include "common/failure.h"
 #include "windows/forms.h"
 #include "windows/menu.h"
 #include "windows/pictures.h"
+#include "windows/svg_library.h"
 #include "windows/windows.h"
 
 namespace окна {
@@ -76,26 +78,40 @@ class Титульное_окно : public QWidget {
     }
 
   private:
-    // The picture at the window's size and the screen's scale: the one drawn when
-    // building where it fits, else the SVG rendered once, until either changes.
+    // The picture at the window's size and the screen's scale: one of those drawn
+    // when building where it fits (96 or 192 dots per inch, scale 1 or 2), else
+    // the SVG rendered once, until either changes. Where Qt Svg's library cannot
+    // be loaded, the larger picture drawn when building is scaled instead.
     QImage нарисовать(QSize точек, qreal масштаб) {
-        if (масштаб == 1 && точек == QSize(ширина_готовой_картинки, высота_готовой_картинки)) {
-            QImage готовая(reinterpret_cast<const uchar*>(готовая_картинка), точек.width(),
-                           точек.height(), QImage::Format_RGB32);
-            return готовая;
+        const QSize один(ширина_готовой_картинки, высота_готовой_картинки);
+        const QImage готовая(reinterpret_cast<const uchar*>(готовая_картинка), один.width(),
+                             один.height(), QImage::Format_RGB32);
+        const QImage вдвое(reinterpret_cast<const uchar*>(готовая_картинка_вдвое), один.width() * 2,
+                           один.height() * 2, QImage::Format_RGB32);
+        QImage снимок = точек == один ? готовая : точек == один * 2 ? вдвое : из_svg(точек);
+        if (снимок.isNull()) {
+            снимок = вдвое.scaled(точек, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
-        if (!картинка_)
-            картинка_ = std::make_unique<QSvgRenderer>(QStringLiteral(":/vremiks/title.svg"));
-        QImage снимок(точек, QImage::Format_RGB32);
-        снимок.fill(QColor::fromRgb(фон_титула));
-        QPainter к(&снимок);
-        картинка_->render(&к, QRectF(QPointF(0, 0), QSizeF(точек)));
-        к.end();
         снимок.setDevicePixelRatio(масштаб);
         return снимок;
     }
 
-    std::unique_ptr<QSvgRenderer> картинка_;
+    static QImage из_svg(QSize точек) {
+        QImage снимок(точек, QImage::Format_RGB32);
+        снимок.fill(QColor::fromRgb(фон_титула));
+        QPainter к(&снимок);
+        try {
+            const auto нарисовать = reinterpret_cast<svg::Нарисовать>(библиотеки::загрузить(
+                библиотеки::путь(QString::fromLatin1(svg::файл_библиотеки)), svg::имя_входа));
+            if (нарисовать(QStringLiteral(":/vremiks/title.svg"), &к,
+                           QRectF(QPointF(0, 0), QSizeF(точек))))
+                return снимок;
+        } catch (const Сбой&) {
+            // Said on the standard error; the picture is scaled instead.
+        }
+        return {};
+    }
+
     QImage снимок_;
 };
 

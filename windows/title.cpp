@@ -60,9 +60,7 @@ class Титульное_окно : public QWidget {
     void paintEvent(QPaintEvent* событие) override {
         const qreal масштаб = devicePixelRatioF();
         const QSize точек = size() * масштаб;
-        if (снимок_.size() != точек || снимок_.devicePixelRatio() != масштаб) {
-            снимок_ = нарисовать(точек, масштаб);
-        }
+        if (снимок_.size() != точек) снимок_ = нарисовать(точек);
         QPainter p(this);
         const QRect где = событие->rect();
         p.drawImage(где, снимок_,
@@ -82,7 +80,9 @@ class Титульное_окно : public QWidget {
     // when building where it fits (96 or 192 dots per inch, scale 1 or 2), else
     // the SVG rendered once, until either changes. Where Qt Svg's library cannot
     // be loaded, the larger picture drawn when building is scaled instead.
-    QImage нарисовать(QSize точек, qreal масштаб) {
+    // The image keeps the scale 1 it is made with: painted with the source in
+    // pixels, it needs none, and setting one would copy the pixels compiled in.
+    static QImage нарисовать(QSize точек) {
         const QSize один(ширина_готовой_картинки, высота_готовой_картинки);
         const QImage готовая(reinterpret_cast<const uchar*>(готовая_картинка), один.width(),
                              один.height(), QImage::Format_RGB32);
@@ -92,7 +92,6 @@ class Титульное_окно : public QWidget {
         if (снимок.isNull()) {
             снимок = вдвое.scaled(точек, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         }
-        снимок.setDevicePixelRatio(масштаб);
         return снимок;
     }
 

@@ -211,6 +211,15 @@ double округлить2(double значение) {
     return прочитать<double>(до_сотых(разложить(значение), Как::Округлить));
 }
 
+double десятичное(float значение) {
+    if (!std::isfinite(значение)) return значение;
+    char цифры[64];
+    const auto конец = std::to_chars(цифры, цифры + sizeof цифры, значение).ptr;
+    double д = 0;
+    std::from_chars(цифры, конец, д);
+    return д;
+}
+
 float срезать_до_сотых(float значение) {
     if (!std::isfinite(значение)) return значение;
     return прочитать<float>(до_сотых(разложить(значение), Как::Вниз));

@@ -17,6 +17,11 @@ QLocale локаль();
 QString текст(float значение);
 QString текст(double значение);
 
+// The decimal a single stands for, as the double nearest to it: 100.1f, which is
+// 100.0999985 in binary, gives 100.1. Figures worked out from stored singles start
+// from these, so that a quotient that comes out whole in decimals stays whole.
+double десятичное(float значение);
+
 // The text of a box as a single. Blanks around the number are allowed. Empty text
 // or text that is no number in the user's format fails with 13; a number beyond
 // the single range fails with 6.

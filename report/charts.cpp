@@ -1,5 +1,6 @@
 #include "report/charts.h"
 
+#include <QStringList>
 #include <algorithm>
 #include <cmath>
 
@@ -33,25 +34,56 @@ std::optional<Прогноз> прогноз(int число_сеансов, std:
     if (!std::isfinite(остаток) || остаток <= 0) return std::nullopt;
     const int первый = std::max(1, число_сеансов - сеансов_для_прогноза + 1);
     double сумма = 0;
-    for (int n = первый; n <= число_сеансов; ++n) сумма += сеанс_номер(n, сеансы).Потрачено;
+    for (int n = первый; n <= число_сеансов; ++n) {
+        сумма += числа::десятичное(сеанс_номер(n, сеансы).Потрачено);
+    }
     const double средний = сумма / (число_сеансов - первый + 1);
     // Sessions that cost nothing on average (or a damaged log) do not run the card down.
     if (!std::isfinite(средний) || средний <= 0) return std::nullopt;
-    const double осталось = остаток / средний;
+    const double осталось = числа::десятичное(остаток) / средний;
     if (!std::isfinite(осталось)) return std::nullopt;
     const double x = число_сеансов;
-    return Прогноз{средний, std::floor(осталось), {x, остаток}, {x + осталось, 0}};
+    // The tiny allowance keeps a quotient that is whole in decimals (33 at 16.5 a
+    // session) from losing a session to binary rounding.
+    return Прогноз{средний, std::floor(осталось * (1 + 1e-12)), {x, остаток}, {x + осталось, 0}};
+}
+
+// Session n after session n - 1: where n's balance is not n - 1's less what n
+// spent (the balance is cut down to hundredths, and a single holds 7 digits),
+// the card was given a new value in between, and n started from its balance
+// plus its spending.
+std::optional<double> новое_значение_перед(const Тип_сеанс& прежний, const Тип_сеанс& с) {
+    // A record past the end of the log holds nothing to tell from.
+    if (прежний.День.isEmpty() || с.День.isEmpty()) return std::nullopt;
+    const double было = числа::десятичное(прежний.Остаток);
+    const double потрачено = числа::десятичное(с.Потрачено);
+    const double стало = числа::десятичное(с.Остаток);
+    if (!std::isfinite(было) || !std::isfinite(потрачено) || !std::isfinite(стало)) {
+        return std::nullopt;
+    }
+    const double допуск = 0.011 + 2e-7 * std::max(std::fabs(было), std::fabs(стало));
+    if (std::fabs(было - потрачено - стало) <= допуск) return std::nullopt;
+    return числа::округлить2(стало + потрачено);
 }
 
 }  // namespace
 
 Ход_остатка ход_остатка(int число_сеансов, std::span<const Тип_сеанс> сеансы, float остаток) {
     Ход_остатка ход;
-    if (число_сеансов <= 0) return ход;
+    ход.остаток = остаток;
+    if (число_сеансов <= 0) {
+        if (std::isfinite(остаток)) ход.точки.push_back({0, остаток});
+        return ход;
+    }
     ход.точки.reserve(static_cast<std::size_t>(число_сеансов) + 1);
     for (int n = 1; n <= число_сеансов; ++n) {
-        const float после = сеанс_номер(n, сеансы).Остаток;
-        if (std::isfinite(после)) ход.точки.push_back({static_cast<double>(n), после});
+        const Тип_сеанс& с = сеанс_номер(n, сеансы);
+        if (n > 1) {
+            if (const auto новое = новое_значение_перед(сеанс_номер(n - 1, сеансы), с)) {
+                ход.точки.push_back({static_cast<double>(n - 1), *новое});
+            }
+        }
+        if (std::isfinite(с.Остаток)) ход.точки.push_back({static_cast<double>(n), с.Остаток});
     }
     // A card value entered after the last session shows as a step at its number.
     if (std::isfinite(остаток)) ход.точки.push_back({static_cast<double>(число_сеансов), остаток});
@@ -59,9 +91,31 @@ std::optional<Прогноз> прогноз(int число_сеансов, std:
     return ход;
 }
 
+QString сеансов_словами(long long число) {
+    const long long последние = std::llabs(число) % 100;
+    const char* слово = "сеансов";
+    if (последние < 11 || последние > 14) {
+        if (последние % 10 == 1) слово = "сеанс";
+        if (последние % 10 >= 2 && последние % 10 <= 4) слово = "сеанса";
+    }
+    return QStringLiteral("%1 %2").arg(число).arg(QString::fromUtf8(слово));
+}
+
 QString текст_прогноза(const Ход_остатка& ход) {
+    const float остаток = ход.остаток;
+    if (!std::isfinite(остаток)) return {};
+    if (остаток < 0) {
+        return QStringLiteral("Карта израсходована: долг %1 руб.").arg(числа::текст(-остаток));
+    }
+    if (остаток == 0) return QStringLiteral("Карта израсходована: остаток 0 руб.");
     if (!ход.прогноз) return {};
-    return QStringLiteral("Хватит примерно на %1 сеансов").arg(числа::текст(ход.прогноз->сеансов));
+    const Прогноз& п = *ход.прогноз;
+    if (п.сеансов < 1) {
+        return QStringLiteral("Остатка %1 руб. не хватит на средний сеанс (%2 руб.)")
+            .arg(числа::текст(остаток), числа::текст(числа::округлить2(п.расход_за_сеанс)));
+    }
+    return QStringLiteral("Хватит примерно на %1")
+        .arg(сеансов_словами(static_cast<long long>(п.сеансов)));
 }
 
 std::vector<Точка> ниже_нуля(std::span<const Точка> линия) {
@@ -136,6 +190,114 @@ std::vector<Точка> проредить(std::span<const Точка> лини�
         if (std::isfinite(с.Часов)) итог.часов[i] += с.Часов;
     }
     return итог;
+}
+
+namespace {
+
+// Sentences joined with a full stop, where one does not end with it already.
+QString предложения(const QStringList& части) {
+    QString т;
+    for (const QString& ч : части) {
+        if (!т.isEmpty())
+            т += т.endsWith(QLatin1Char('.')) ? QStringLiteral(" ") : QStringLiteral(". ");
+        т += ч;
+    }
+    return т;
+}
+
+}  // namespace
+
+QString описание_остатка(int число_сеансов, const Ход_остатка& ход) {
+    QStringList части;
+    const QString прогноз = текст_прогноза(ход);
+    if (число_сеансов <= 0) {
+        части << QStringLiteral("Сеансов в журнале нет");
+        if (std::isfinite(ход.остаток)) {
+            части << QStringLiteral("Остаток на карте %1 руб.").arg(числа::текст(ход.остаток));
+        }
+        if (!прогноз.isEmpty()) части << прогноз;
+        return предложения(части);
+    }
+    части << QStringLiteral("Сеансов в журнале: %1").arg(число_сеансов);
+    if (std::isfinite(ход.остаток)) {
+        части << QStringLiteral("Остаток сейчас %1 руб.").arg(числа::текст(ход.остаток));
+    }
+    std::optional<Точка> верх, низ;
+    for (const Точка& т : ход.точки) {
+        if (!верх || т.y > верх->y) верх = т;
+        if (!низ || т.y < низ->y) низ = т;
+    }
+    if (верх && низ) {
+        части << QStringLiteral(
+                     "Наибольший остаток %1 руб. после сеанса %2, наименьший %3 руб. "
+                     "после сеанса %4")
+                     .arg(числа::текст(верх->y), числа::текст(верх->x), числа::текст(низ->y),
+                          числа::текст(низ->x));
+    }
+    if (ход.прогноз) {
+        const int взято = std::min(число_сеансов, сеансов_для_прогноза);
+        части << QStringLiteral("В среднем %1 руб. за сеанс (%2)")
+                     .arg(числа::текст(числа::округлить2(ход.прогноз->расход_за_сеанс)),
+                          взято == 1 ? QStringLiteral("по одному сеансу")
+                                     : QStringLiteral("по последним ") + сеансов_словами(взято));
+    }
+    if (!прогноз.isEmpty()) части << прогноз;
+    return предложения(части);
+}
+
+QString описание_по_дням(const По_дням& по_дням) {
+    QStringList дни_;
+    const auto& названия = дни::названия();
+    for (std::size_t i = 0; i < названия.size(); ++i) {
+        дни_ << QStringLiteral("%1: %2 руб., %3 ч")
+                    .arg(названия[i], числа::текст(числа::округлить2(по_дням.деньги[i])),
+                         числа::текст(числа::округлить2(по_дням.часов[i])));
+    }
+    return дни_.join(QStringLiteral("; "));
+}
+
+Деления деления(double наименьшее, double наибольшее, int около) {
+    if (!std::isfinite(наименьшее) || !std::isfinite(наибольшее)) наименьшее = наибольшее = 0;
+    if (наименьшее > наибольшее) std::swap(наименьшее, наибольшее);
+    if (наименьшее == наибольшее) {
+        наименьшее = std::min(наименьшее, 0.0);
+        наибольшее = std::max(наибольшее, 0.0);
+        if (наибольшее == наименьшее) наибольшее = 1;
+    }
+    const double грубый = (наибольшее - наименьшее) / std::max(1, около);
+    // The step as a whole number times a power of ten, so that each value is the
+    // quotient or product of whole numbers: 3 * 1 / 10 is 0.3, not 0.30000000000000004.
+    int порядок = static_cast<int>(std::floor(std::log10(грубый)));
+    long long множитель = 10;
+    for (const long long м : {1LL, 2LL, 5LL}) {
+        if (static_cast<double>(м) * std::pow(10.0, порядок) >= грубый * (1 - 1e-12)) {
+            множитель = м;
+            break;
+        }
+    }
+    if (множитель == 10) {
+        множитель = 1;
+        ++порядок;
+    }
+    const double степень = std::pow(10.0, std::abs(порядок));
+    const auto значение = [&](long long k) {
+        const double целое = static_cast<double>(k * множитель);
+        return порядок < 0 ? целое / степень : целое * степень;
+    };
+    const double шаг = значение(1);
+    // A value a hair off a whole step (0.3 / 0.1 is 2.9999999999999996) is on it.
+    const auto допуск = [](double q) { return 1e-9 * std::max(1.0, std::fabs(q)); };
+    const double q_от = наименьшее / шаг, q_до = наибольшее / шаг;
+    const auto первый = static_cast<long long>(std::floor(q_от + допуск(q_от)));
+    const auto последний = static_cast<long long>(std::ceil(q_до - допуск(q_до)));
+    Деления д;
+    д.шаг = шаг;
+    for (long long k = первый; k <= std::max(последний, первый + 1); ++k) {
+        д.значения.push_back(значение(k) == 0 ? 0.0 : значение(k));
+    }
+    д.от = д.значения.front();
+    д.до = д.значения.back();
+    return д;
 }
 
 }  // namespace диаграммы

@@ -33,15 +33,25 @@ struct Прогноз {
 struct Ход_остатка {
     // (n, balance after session n) for each listed session, then (число сеансов,
     // the balance stored in Money.dat); a value that is no finite number is left
-    // out. No points at all where no session is listed.
+    // out. Where the card was given a new value between two sessions, the line
+    // steps up (or down) at the earlier session's number to the balance the later
+    // one started from. With no session listed, the stored balance alone, at 0.
     std::vector<Точка> точки;
+    // The balance stored in Money.dat.
+    float остаток = 0;
     // Only where the stored balance is above zero and the sessions spend money.
     std::optional<Прогноз> прогноз;
 };
 
 Ход_остатка ход_остатка(int число_сеансов, std::span<const Тип_сеанс> сеансы, float остаток);
 
-// "Хватит примерно на N сеансов", or empty where there is no forecast.
+// "1 сеанс", "3 сеанса", "11 сеансов": a count of sessions in words.
+QString сеансов_словами(long long число);
+
+// What the balance means for the sessions to come: "Хватит примерно на 3
+// сеанса"; where it pays for less than an average session, that it does not;
+// at or below zero, that the card is spent and by how much. Empty where the
+// sessions cost nothing or the balance is no finite number.
 QString текст_прогноза(const Ход_остатка& ход);
 
 // The part of a line below zero, as the upper edge of an area whose lower edge is
@@ -64,5 +74,25 @@ struct По_дням {
 
 // Money and hours of the listed sessions, summed by their day of the week.
 По_дням по_дням_недели(int число_сеансов, std::span<const Тип_сеанс> сеансы);
+
+// The balance chart in words, for a screen reader: the sessions, the balance now,
+// the highest and lowest balance after a session, the average spent, the forecast.
+QString описание_остатка(int число_сеансов, const Ход_остатка& ход);
+
+// The days chart in words: "Понедельник: 38,46 руб., 3,5 ч; Вторник: …", every day.
+QString описание_по_дням(const По_дням& по_дням);
+
+// Round, evenly spaced values for a scale over `наименьшее` to `наибольшее`: a
+// step of 1, 2 or 5 times a power of ten giving about `около` steps, and the
+// scale's ends on whole steps around the values. Equal values get a scale from
+// zero to them; zero alone gets 0 to 1.
+struct Деления {
+    double от = 0;
+    double до = 0;
+    double шаг = 0;
+    std::vector<double> значения;  // от, от + шаг, … до, each the double nearest its decimal
+    bool operator==(const Деления&) const = default;
+};
+Деления деления(double наименьшее, double наибольшее, int около);
 
 }  // namespace диаграммы

@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include "common/days.h"
@@ -13,6 +14,11 @@
 namespace тарифы {
 
 namespace {
+
+// An end of a stretch as a person reads it: to the minute's hundredths of an hour.
+double округлить_час(double час) {
+    return std::round(час * 100) / 100;
+}
 
 // The day's cuts: every whole hour, and each end of an interval that falls inside
 // an hour, unless it lies within a hundredth of an hour of a cut already taken.
@@ -53,22 +59,24 @@ std::vector<double> разрезы(const сеанс::Интервалы& инт�
     return к;
 }
 
+// The cheapest of the hours some interval charges; a day of one rate is cheapest
+// all through. Hours no interval covers cost nothing, but are no time to connect.
 void отметить_дешёвые(std::vector<Клетка>& клетки) {
-    double наименьшая = HUGE_VAL, наибольшая = -HUGE_VAL;
+    double наименьшая = HUGE_VAL;
     for (const Клетка& к : клетки) {
-        if (std::isnan(к.ставка)) continue;
-        наименьшая = std::min(наименьшая, к.ставка);
-        наибольшая = std::max(наибольшая, к.ставка);
+        if (к.интервалов > 0 && !std::isnan(к.ставка)) наименьшая = std::min(наименьшая, к.ставка);
     }
-    // A day of one rate has no cheaper hours to point at.
-    if (!(наименьшая < наибольшая)) return;
-    for (Клетка& к : клетки) к.дешевле_всего = к.ставка == наименьшая;
+    for (Клетка& к : клетки) к.дешевле_всего = к.интервалов > 0 && к.ставка == наименьшая;
 }
 
-// Hours cut down to hundredths; the tiny allowance keeps a quotient such as
-// 28.999999999999996 (for 29) from losing a hundredth.
-double сотых_вниз(double часов) {
-    return std::floor(часов * 100 * (1 + 1e-12)) / 100;
+// The hours a balance buys at a rate, cut down to hundredths: the balance taken as
+// the decimal it is shown as, to the kopeck (the rates are to the kopeck already),
+// so that 100,1 roubles at 1 rouble an hour are 100,1 hours, not 100,09. The tiny
+// allowance keeps a quotient such as 28.999999999999996 (for 29) whole.
+double часов_на(float остаток, double ставка) {
+    const double копеек = std::round(числа::десятичное(числа::округлить2(остаток)) * 100);
+    const double сотых = копеек / ставка;
+    return std::floor(сотых * (1 + 1e-12)) / 100;
 }
 
 QString дни_где(const Неделя& неделя, bool (*условие)(const Клетка&)) {
@@ -118,14 +126,13 @@ bool ставки_выше_нуля(const Неделя& неделя, double& д
 
 QString текст_часов_на_остаток(float остаток, const Неделя& неделя) {
     double дешёвая = 0, дорогая = 0;
-    if (!(остаток > 0) || !std::isfinite(остаток) || !ставки_выше_нуля(неделя, дешёвая, дорогая)) {
-        return {};
-    }
+    if (!std::isfinite(остаток) || !ставки_выше_нуля(неделя, дешёвая, дорогая)) return {};
+    if (!(остаток > 0)) return QStringLiteral("На остаток часов нет: карта израсходована");
     return QStringLiteral(
                "На остаток %1 руб.: %2 ч по самому дешёвому тарифу, %3 ч по самому "
                "дорогому")
-        .arg(числа::текст(остаток), числа::текст(сотых_вниз(остаток / дешёвая)),
-             числа::текст(сотых_вниз(остаток / дорогая)));
+        .arg(числа::текст(остаток), числа::текст(часов_на(остаток, дешёвая)),
+             числа::текст(часов_на(остаток, дорогая)));
 }
 
 const QString& краткое_имя_дня(int день) {
@@ -146,6 +153,64 @@ QString текст_проверки(const Неделя& неделя) {
         части << QStringLiteral("Интервалы перекрываются: %1.").arg(перекрытия);
     }
     return части.join(QLatin1Char(' '));
+}
+
+namespace {
+
+// "с 0 до 8 ч и с 21,5 до 24 ч": the runs of neighbouring stretches that `условие` picks.
+QString часы_где(const std::vector<Клетка>& клетки,
+                 const std::function<bool(const Клетка&)>& условие) {
+    QStringList отрезки;
+    std::size_t i = 0;
+    while (i < клетки.size()) {
+        if (!условие(клетки[i])) {
+            ++i;
+            continue;
+        }
+        std::size_t j = i + 1;
+        while (j < клетки.size() && условие(клетки[j])) ++j;
+        отрезки << QStringLiteral("с %1 до %2 ч")
+                       .arg(числа::текст(округлить_час(клетки[i].начало)),
+                            числа::текст(округлить_час(клетки[j - 1].конец)));
+        i = j;
+    }
+    return отрезки.join(QStringLiteral(" и "));
+}
+
+QString описание_дня(const std::vector<Клетка>& клетки) {
+    double дешёвая = HUGE_VAL, дорогая = -HUGE_VAL;
+    for (const Клетка& к : клетки) {
+        if (к.интервалов == 0 || std::isnan(к.ставка)) continue;
+        дешёвая = std::min(дешёвая, к.ставка);
+        дорогая = std::max(дорогая, к.ставка);
+    }
+    if (дешёвая > дорогая) return QStringLiteral("тарифа нет");
+    const auto по_ставке = [](double ставка) {
+        return [ставка](const Клетка& к) { return к.интервалов > 0 && к.ставка == ставка; };
+    };
+    const QString дёшево = часы_где(клетки, по_ставке(дешёвая));
+    if (дешёвая == дорогая) {
+        const bool весь_день = std::all_of(клетки.begin(), клетки.end(),
+                                           [](const Клетка& к) { return к.интервалов > 0; });
+        return весь_день ? QStringLiteral("весь день %1 руб/час").arg(числа::текст(дешёвая))
+                         : QStringLiteral("%1, %2 руб/час").arg(дёшево, числа::текст(дешёвая));
+    }
+    return QStringLiteral("дешевле всего %1, %2 руб/час; дороже всего %3, %4 руб/час")
+        .arg(дёшево, числа::текст(дешёвая), часы_где(клетки, по_ставке(дорогая)),
+             числа::текст(дорогая));
+}
+
+}  // namespace
+
+QString описание_недели(const Неделя& неделя) {
+    if (!неделя.задана) return QStringLiteral("Тарифы не заданы");
+    QStringList дни_;
+    for (int д = 1; д <= дней; ++д) {
+        дни_ << QStringLiteral("%1: %2").arg(
+            дни::названия()[static_cast<std::size_t>(д - 1)],
+            описание_дня(неделя.дни[static_cast<std::size_t>(д - 1)]));
+    }
+    return дни_.join(QStringLiteral(". "));
 }
 
 }  // namespace тарифы

@@ -30,7 +30,8 @@ struct Клетка {
     // Intervals that charge the stretch: 0 where none covers it (it costs
     // nothing), 2 or more where intervals overlap and their rates add up.
     int интервалов = 0;
-    // Among the cheapest stretches of its day, where the day has more than one rate.
+    // Among the cheapest stretches of its day that some interval charges (all of
+    // them where the day has one rate).
     bool дешевле_всего = false;
 };
 
@@ -48,8 +49,8 @@ struct Неделя {
 bool ставки_выше_нуля(const Неделя& неделя, double& дешёвая, double& дорогая);
 
 // "На остаток X руб.: Y ч по самому дешёвому тарифу, Z ч по самому дорогому",
-// the hours cut down to hundredths; empty where the balance is not above zero
-// or no rate is above zero.
+// the hours cut down to hundredths; at or below zero, that the card is spent;
+// empty where no rate is above zero.
 QString текст_часов_на_остаток(float остаток, const Неделя& неделя);
 
 // Days written as the charts name them: "Пн" … "Вс".
@@ -59,5 +60,11 @@ const QString& краткое_имя_дня(int день);
 // перекрываются: Пн, Ср." (either part left out where it has nothing), empty for
 // a table that covers every hour once, and for a table never written.
 QString текст_проверки(const Неделя& неделя);
+
+// The tariff week in words, for a screen reader: for each day the hours it is
+// cheapest and dearest and their rates ("Понедельник: дешевле всего с 0 до 8 ч,
+// 10 руб/час; дороже всего с 8 до 18 ч, 20 руб/час"), a day of one rate as one,
+// a day no interval covers as without a tariff.
+QString описание_недели(const Неделя& неделя);
 
 }  // namespace тарифы

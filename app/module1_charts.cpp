@@ -1,5 +1,5 @@
-// The charts over the report: the balance and counter from Money.dat, the log
-// from Result.dat, the tariffs from Tariff.dat, read only. A file that is not
+// The charts over the report, and closed with it: the balance and counter from
+// Money.dat, the log from Result.dat, the tariffs from Tariff.dat, read only. A file that is not
 // there is not created: it reads as empty. A file that cannot be read leaves its
 // charts empty with a line saying why, and the program goes on.
 
@@ -33,6 +33,7 @@ struct Журнал {
     Тип_деньги деньги;
     std::vector<Тип_сеанс> сеансы;
     QString заметка;  // why there is nothing to draw
+    bool прочитан = true;
 };
 
 Журнал прочитать_журнал() {
@@ -52,7 +53,7 @@ struct Журнал {
             сеансы.закрыть();
         }
     } catch (const Сбой& сбой) {
-        return {{}, {}, не_прочитан(файл, сбой)};
+        return {{}, {}, не_прочитан(файл, сбой), false};
     }
     if (ж.деньги.Число_сеансов <= 0) ж.заметка = QStringLiteral("Сеансов в журнале нет");
     return ж;
@@ -75,9 +76,10 @@ void Вывод_диаграмм() {
     const Журнал ж = прочитать_журнал();
     с.сеансов = std::max<int>(ж.деньги.Число_сеансов, 0);
     с.остаток = ж.деньги.Остаток;
-    с.ход = диаграммы::ход_остатка(с.сеансов, ж.сеансы, с.остаток);
+    if (ж.прочитан) с.ход = диаграммы::ход_остатка(с.сеансов, ж.сеансы, с.остаток);
     с.по_дням = диаграммы::по_дням_недели(с.сеансов, ж.сеансы);
     с.заметка_журнала = ж.заметка;
+    с.журнал_прочитан = ж.прочитан;
     try {
         с.неделя = тарифы::неделя_тарифов(прочитать_тарифы());
         if (!с.неделя.задана) с.заметка_тарифов = QStringLiteral("Тарифы не заданы");
@@ -85,8 +87,11 @@ void Вывод_диаграмм() {
         с.неделя = тарифы::неделя_тарифов({});
         с.заметка_тарифов = не_прочитан(хранилище::имя_тарифов, сбой);
     }
-    // A window left open from an earlier report shows an older snapshot.
+    // A window left open from an earlier press shows an older snapshot.
     формы::выгрузить(окна::Диаграммы);
-    библиотека_диаграмм::заполнить(формы::загрузить(окна::Диаграммы), с);
-    формы::показать(окна::Диаграммы);
+    QWidget* окно = формы::загрузить(окна::Диаграммы);
+    библиотека_диаграмм::заполнить(окно, с);
+    // Over the middle of the report they belong to; the report closes them when
+    // it goes.
+    формы::показать_над(окна::Диаграммы, окна::Отчет11);
 }

@@ -107,7 +107,11 @@ QString текст_прогноза(const Ход_остатка& ход) {
     if (остаток < 0) {
         return QStringLiteral("Карта израсходована: долг %1 руб.").arg(числа::текст(-остаток));
     }
-    if (остаток == 0) return QStringLiteral("Карта израсходована: остаток 0 руб.");
+    if (остаток == 0) {
+        // Nothing spent yet on a card never entered: nothing to say.
+        if (ход.точки.size() == 1 && ход.точки.front().x == 0) return {};
+        return QStringLiteral("Карта израсходована: остаток 0 руб.");
+    }
     if (!ход.прогноз) return {};
     const Прогноз& п = *ход.прогноз;
     if (п.сеансов < 1) {

@@ -51,7 +51,8 @@ QString сеансов_словами(long long число);
 // What the balance means for the sessions to come: "Хватит примерно на 3
 // сеанса"; where it pays for less than an average session, that it does not;
 // at or below zero, that the card is spent and by how much. Empty where the
-// sessions cost nothing or the balance is no finite number.
+// sessions cost nothing, where the log is empty and the balance 0, or where the
+// balance is no finite number.
 QString текст_прогноза(const Ход_остатка& ход);
 
 // The part of a line below zero, as the upper edge of an area whose lower edge is

@@ -7,14 +7,15 @@
 #include <QBarSet>
 #include <QChart>
 #include <QChartView>
-#include <QColorAxis>
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLegend>
 #include <QLineSeries>
+#include <QPushButton>
 #include <QScatterSeries>
+#include <QScreen>
 
 #include "store/codec.h"
 #include "support.h"
@@ -114,13 +115,10 @@ class Окно_диаграмм : public тест::GUI {
         }
         return -1;
     }
-    QColorAxis* шкала() const {
-        QChart* ч = диаграмма(д::Неделя);
-        if (!ч) return nullptr;
-        for (QAbstractAxis* о : ч->axes()) {
-            if (auto* ш = qobject_cast<QColorAxis*>(о)) return ш;
-        }
-        return nullptr;
+    QString описание(const QString& имя) const {
+        QWidget* о = окно(Диаграммы);
+        auto* вид = о ? о->findChild<QChartView*>(имя) : nullptr;
+        return вид ? вид->accessibleDescription() : QStringLiteral("нет диаграммы");
     }
 
     struct Файлы {
@@ -163,7 +161,7 @@ TEST_F(Окно_диаграмм, из_отчета_открывается_на�
     EXPECT_EQ(прогноз->at(1).y(), 0);
     // 26.25 + 11.04 + 12.21 over three sessions is 16.5 a session: 50.5 lasts 3.06.
     EXPECT_DOUBLE_EQ(прогноз->at(1).x(), 3 + 50.5 / 16.5);
-    EXPECT_EQ(строка(д::Строка_остатка), "Хватит примерно на 3 сеансов");
+    EXPECT_EQ(строка(д::Строка_остатка), "Хватит примерно на 3 сеанса");
     EXPECT_EQ(ряд<QAreaSeries>(д::Остаток, д::Ниже_нуля), nullptr);
 
     // The days: Monday 26.25 + 12.21 roubles in 3.5 hours, Tuesday 11.04 in 0.92.
@@ -174,10 +172,20 @@ TEST_F(Окно_диаграмм, из_отчета_открывается_на�
     EXPECT_EQ(столбец(д::Деньги_по_дням, 7), 0);
     EXPECT_EQ(строка(д::Строка_дней), "");
 
-    // The week: 3 to 27 roubles an hour (Tuesday's 9 to 10 o'clock overlaps).
-    ASSERT_NE(шкала(), nullptr);
-    EXPECT_EQ(шкала()->min(), 10);
-    EXPECT_EQ(шкала()->max(), 20);
+    // The week: 10 to 20 roubles an hour (Tuesday's 9 to 10 o'clock overlaps: 15).
+    EXPECT_TRUE(описание(д::Неделя).startsWith(
+        "Понедельник: дешевле всего с 0 до 8 ч, 10 руб/час; дороже всего "
+        "с 8 до 18 ч, 20 руб/час. Вторник: дешевле всего с 0 до 9 ч и с "
+        "10 до 24 ч, 12 руб/час; дороже всего с 9 до 10 ч, 15 руб/час. "
+        "Среда: тарифа нет."))
+        << описание(д::Неделя).toStdString();
+    EXPECT_TRUE(
+        описание(д::По_дням)
+            .startsWith(
+                "Понедельник: 38,46 руб., 3,5 ч; Вторник: 11,04 руб., 0,92 ч; Среда: 0 руб., 0 ч"))
+        << описание(д::По_дням).toStdString();
+    EXPECT_TRUE(описание(д::Остаток).startsWith("Сеансов в журнале: 3. Остаток сейчас 50,5 руб."))
+        << описание(д::Остаток).toStdString();
     EXPECT_EQ(строка(д::Строка_часов),
               "На остаток 50,5 руб.: 5,05 ч по самому дешёвому тарифу, 2,52 ч по самому дорогому");
     EXPECT_EQ(строка(д::Строка_проверки),
@@ -252,7 +260,7 @@ TEST_F(Окно_диаграмм, закрыть_и_escape_закрывают_т
         // Opened again, it shows the same.
         нажать(Отчет, "Диаграмма");
         EXPECT_EQ(видимые(), (QStringList{Диаграммы, Отчет}));
-        EXPECT_EQ(строка(д::Строка_остатка), "Хватит примерно на 3 сеансов");
+        EXPECT_EQ(строка(д::Строка_остатка), "Хватит примерно на 3 сеанса");
         EXPECT_EQ(файлы(), до);
     }
 }
@@ -261,35 +269,43 @@ TEST_F(Окно_диаграмм, без_данных_пустые_оси_и_с�
     struct Случай {
         const char* что;
         void (*подготовить)();
-        QString журнал;    // the line under the card and the days
+        QString журнал;    // the line under the card
+        float остаток;     // the one point of an empty log, at 0
         QString тарифы;    // the line under the week
         QString проверка;  // the line of likely mistakes in the tariffs
     };
     const Случай случаи[] = {
-        {"файлов нет", [] {}, "Сеансов в журнале нет", "Тарифы не заданы", ""},
+        {"файлов нет", [] {}, "Сеансов в журнале нет", 0, "Тарифы не заданы", ""},
         {"файлы пусты",
          [] {
              for (const char* имя : {"Money.dat", "Result.dat", "Tariff.dat"}) {
                  тест::записать_файл(имя, {});
              }
          },
-         "Сеансов в журнале нет", "Тарифы не заданы", ""},
+         "Сеансов в журнале нет", 0, "Тарифы не заданы", ""},
         {"журнал очищен, карта и тарифы есть",
          [] {
              записать_деньги(100, 0);
              записать_журнал(три_сеанса);
              записать_тарифы({{0, 24, 10}});
          },
-         "Сеансов в журнале нет",
+         "Сеансов в журнале нет", 100,
          "На остаток 100 руб.: 10 ч по самому дешёвому тарифу, 10 ч по самому дорогому",
          "Часы без тарифа: Вт, Ср, Чт, Пт, Сб, Вс."},
+        {"журнал очищен, карта в долгу",
+         [] {
+             записать_деньги(-62, 0);
+             записать_тарифы({{0, 24, 10}});
+         },
+         "Сеансов в журнале нет. Карта израсходована: долг 62 руб.", -62,
+         "На остаток часов нет: карта израсходована", "Часы без тарифа: Вт, Ср, Чт, Пт, Сб, Вс."},
         {"тарифы из одних нулей",
          [] {
              записать_деньги(50.5f, 3);
              записать_журнал(три_сеанса);
              тест::записать_файл("Tariff.dat", Байты(840, 0));
          },
-         "Хватит примерно на 3 сеансов", "Тарифы не заданы", ""},
+         "Хватит примерно на 3 сеанса", 0, "Тарифы не заданы", ""},
     };
     for (const Случай& с : случаи) {
         SCOPED_TRACE(с.что);
@@ -308,11 +324,14 @@ TEST_F(Окно_диаграмм, без_данных_пустые_оси_и_с�
         EXPECT_EQ(строка(д::Строка_остатка), с.журнал);
         EXPECT_EQ(строка(д::Строка_часов), с.тарифы);
         EXPECT_EQ(строка(д::Строка_проверки), с.проверка);
-        const bool журнал_пуст = с.журнал == "Сеансов в журнале нет";
-        EXPECT_EQ(строка(д::Строка_дней), журнал_пуст ? с.журнал : "");
+        const bool журнал_пуст = с.журнал.startsWith("Сеансов в журнале нет");
+        EXPECT_EQ(строка(д::Строка_дней), журнал_пуст ? "Сеансов в журнале нет" : "");
         if (журнал_пуст) {
-            // Axes and nothing on them.
-            EXPECT_TRUE(имена_рядов(д::Остаток).isEmpty());
+            // The stored balance alone, at 0, and no bars.
+            EXPECT_EQ(имена_рядов(д::Остаток), (QStringList{д::Линия_остатка, д::Остаток_сейчас}));
+            auto* ход = ряд<QLineSeries>(д::Остаток, д::Линия_остатка);
+            ASSERT_NE(ход, nullptr);
+            EXPECT_EQ(ход->points(), QList<QPointF>{QPointF(0, с.остаток)});
             EXPECT_EQ(диаграмма(д::Остаток)->axes().size(), 2);
             for (int день = 1; день <= 7; ++день) {
                 EXPECT_EQ(столбец(д::Деньги_по_дням, день), 0);
@@ -320,7 +339,7 @@ TEST_F(Окно_диаграмм, без_данных_пустые_оси_и_с�
             }
         }
         if (с.тарифы == "Тарифы не заданы") {
-            EXPECT_EQ(шкала(), nullptr);
+            EXPECT_EQ(описание(д::Неделя), "Тарифы не заданы");
             EXPECT_TRUE(имена_рядов(д::Неделя).isEmpty());
             EXPECT_EQ(диаграмма(д::Неделя)->axes().size(), 2);
         }
@@ -342,7 +361,7 @@ TEST_F(Окно_диаграмм, нечитаемый_файл_даёт_стр�
     EXPECT_TRUE(строка(д::Строка_часов).startsWith("Файл Tariff.dat не прочитан (ошибка 75: "))
         << строка(д::Строка_часов).toStdString();
     // The log's charts are drawn all the same.
-    EXPECT_EQ(строка(д::Строка_остатка), "Хватит примерно на 3 сеансов");
+    EXPECT_EQ(строка(д::Строка_остатка), "Хватит примерно на 3 сеанса");
     EXPECT_TRUE(QFileInfo("Tariff.dat").isDir());
 }
 
@@ -366,8 +385,98 @@ TEST_F(Окно_диаграмм, полный_журнал_рисуется_н�
     // The part below zero is shaded; the balance is below zero, so no forecast.
     EXPECT_NE(ряд<QAreaSeries>(д::Остаток, д::Ниже_нуля), nullptr);
     EXPECT_EQ(ряд<QLineSeries>(д::Остаток, д::Линия_прогноза), nullptr);
-    EXPECT_EQ(строка(д::Строка_остатка), "");
+    EXPECT_EQ(строка(д::Строка_остатка), "Карта израсходована: долг 1,5 руб.");
     EXPECT_DOUBLE_EQ(столбец(д::Часы_по_дням, 3), 32767);
+}
+
+// The charts belong to the report: over its middle, gone with it by every route
+// the report is closed, and showing the figures the report lists.
+TEST_F(Окно_диаграмм, закрываются_вместе_с_отчетом_любым_путём_и_показывают_его_числа) {
+    struct Случай {
+        const char* путь;
+        void (*закрыть)(QWidget* отчет);
+        QStringList остались;
+        bool конец;
+    };
+    const Случай случаи[] = {
+        {"Назад",
+         [](QWidget* о) {
+             QTest::mouseClick(о->findChild<QPushButton*>("Возврат"), Qt::LeftButton);
+         },
+         {"Меню"},
+         false},
+        {"Escape в отчете",
+         [](QWidget* о) {
+             о->activateWindow();
+             ASSERT_TRUE(QTest::qWaitForWindowActive(о));
+             QTest::keyClick(о, Qt::Key_Escape);
+         },
+         {"Меню"},
+         false},
+        // The frame's close box closes the window as close() does: the last
+        // working window is gone, and so is the program.
+        {"кнопка закрытия окна отчета", [](QWidget* о) { о->close(); }, {}, true},
+    };
+    for (const Случай& с : случаи) {
+        SCOPED_TRACE(с.путь);
+        новый_случай();
+        записать_деньги(50.5f, 3);
+        записать_журнал(три_сеанса);
+        записать_тарифы({{0, 24, 10}});
+        открыть();
+        ASSERT_EQ(видимые(), (QStringList{Диаграммы, Отчет}));
+        QWidget* отчет = окно(Отчет);
+        QWidget* диаграммы = окно(Диаграммы);
+        // Centred over the report, as far as the screen lets it: along each axis
+        // the middles meet, or the charts stand at the screen's edge.
+        const QRect экран = отчет->screen()->availableGeometry();
+        const QRect о = отчет->frameGeometry(), д_ = диаграммы->frameGeometry();
+        EXPECT_TRUE(std::abs(д_.center().x() - о.center().x()) <= 1 || д_.left() == экран.left() ||
+                    д_.right() == экран.right())
+            << д_.x() << " " << о.x();
+        EXPECT_TRUE(std::abs(д_.center().y() - о.center().y()) <= 1 || д_.top() == экран.top() ||
+                    д_.bottom() == экран.bottom())
+            << д_.y() << " " << о.y();
+        EXPECT_TRUE(д_.intersects(о));
+
+        // Each balance the report lists is a point of the card's line.
+        auto* ход = ряд<QLineSeries>(д::Остаток, д::Линия_остатка);
+        ASSERT_NE(ход, nullptr);
+        auto* вывод = отчет11::ВыводОтчета.в(отчет);
+        for (int n = 1; n <= 3; ++n) {
+            const QString последнее =
+                вывод->строка(n - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts).last();
+            EXPECT_TRUE(ход->points().contains(QPointF(n, QLocale().toFloat(последнее)))) << n;
+        }
+
+        с.закрыть(отчет);
+        тест::обработать_события();
+        EXPECT_EQ(окно(Диаграммы), nullptr);
+        EXPECT_EQ(видимые(), с.остались);
+        EXPECT_EQ(закончена(), с.конец);
+        EXPECT_TRUE(сообщения.isEmpty());
+    }
+
+    // A session recorded after the report is left shows in the next charts, and
+    // only there: the old ones are gone.
+    новый_случай();
+    записать_деньги(50.5f, 3);
+    записать_журнал(три_сеанса);
+    записать_тарифы({{0, 24, 10}});
+    открыть();
+    нажать(Отчет, "Возврат");
+    нажать(меню::Старт);
+    ввести(ввод_данных::День_недели, "Понедельник");
+    ввести(ввод_данных::час_нач, "10");
+    ввести(ввод_данных::мин_нач, "0");
+    ввести(ввод_данных::час_кон, "17");
+    ввести(ввод_данных::мин_кон, "0");
+    нажать(ввод_данных::OK);
+    нажать(итог::Выход);
+    ASSERT_EQ(видимые(), QStringList{"Меню"});
+    нажать("Меню", "Отчет3");
+    нажать(Отчет, "Диаграмма");
+    EXPECT_EQ(строка(д::Строка_остатка), "Карта израсходована: долг 19,5 руб.");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The window Диаграммы, opened over the report: how the card ran down and how
-// long it lasts, which days cost the most, and when the tariff is cheapest.
-// "Закрыть" and Escape unload it; it draws what it is given and writes nothing.
+// long it lasts, which days cost the most, and when the tariff is cheapest, each
+// chart also said in words. "Закрыть" and Escape unload it; it draws what it is
+// given and writes nothing.
 
 #include "windows/charts.h"
 
@@ -11,11 +12,11 @@
 #include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QColorAxis>
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QGraphicsObject>
 #include <QLabel>
+#include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
@@ -55,8 +56,13 @@ const std::array<Место_диаграммы, 3>& места() {
     return м;
 }
 
+// Back to the report the charts belong to.
 void Закрыть_Click() {
     формы::выгрузить(Диаграммы);
+    if (QWidget* отчет = формы::найти(Отчет11)) {
+        отчет->raise();
+        отчет->activateWindow();
+    }
 }
 
 const формы::Окно& таблица() {
@@ -93,22 +99,26 @@ QFont шрифт(double пунктов, bool жирный = false) {
     return ш;
 }
 
+// The size of the window's body text: the rates in the cells are no smaller.
+constexpr double пунктов_текста = 9;
+constexpr double пунктов_подписей = 8;
+
 // The chart's numbers in the user's format, its texts in the forms' font.
 void оформить(QChart* ч, const QString& заголовок) {
     ч->setTitle(заголовок);
-    ч->setTitleFont(шрифт(9, true));
+    ч->setTitleFont(шрифт(пунктов_текста, true));
     ч->setLocale(числа::локаль());
     ч->setLocalizeNumbers(true);
     ч->setBackgroundRoundness(0);
     ч->setMargins(QMargins(4, 2, 4, 0));
     ч->layout()->setContentsMargins(0, 0, 0, 0);
-    ч->legend()->setFont(шрифт(8));
+    ч->legend()->setFont(шрифт(пунктов_подписей));
     ч->legend()->setAlignment(Qt::AlignBottom);
 }
 
 void оформить_ось(QAbstractAxis* ось, const QString& заголовок) {
-    ось->setLabelsFont(шрифт(8));
-    ось->setTitleFont(шрифт(8));
+    ось->setLabelsFont(шрифт(пунктов_подписей));
+    ось->setTitleFont(шрифт(пунктов_подписей));
     ось->setTitleText(заголовок);
 }
 
@@ -130,39 +140,40 @@ double шаг_делений(double размах, int делений) {
     return 10 * степень;
 }
 
-// The labels of a value axis with as many decimals as its ticks need: 100, 2,5.
-void знаков_по_делениям(QValueAxis* ось) {
-    const double шаг = (ось->max() - ось->min()) / std::max(1, ось->tickCount() - 1);
-    int знаков = 0;
-    while (знаков < 3 && std::fabs(шаг * std::pow(10.0, знаков) -
-                                   std::round(шаг * std::pow(10.0, знаков))) > 1e-9) {
-        ++знаков;
+// A value axis over `от` to `до` whose labels are the round values of `деления`
+// that fall inside, written as every other number of the program ("0,5", "1",
+// "1,5"): Qt's own labels keep a fixed count of decimals.
+QCategoryAxis* ось_значений(const ::диаграммы::Деления& деления, double от, double до) {
+    auto* ось = new QCategoryAxis;
+    ось->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+    // Below the first value, so that a value at the scale's very end has its label.
+    const double размах = до - от;
+    ось->setStartValue(от - размах * 1e-6);
+    for (const double з : деления.значения) {
+        if (з >= от - размах * 1e-9 && з <= до + размах * 1e-9) ось->append(числа::текст(з), з);
     }
-    ось->setLabelFormat(QStringLiteral("%.%1f").arg(знаков));
+    ось->setRange(от, до);
+    return ось;
 }
 
 // ---- The card over time -------------------------------------------------------
 
+// Series colours that stay apart for a red-green colour-blind reader too: blue,
+// orange, dark grey; the forecast is dashed as well.
+const QColor цвет_хода("#1F4E9C");
+const QColor цвет_сейчас("#E07B00");
+const QColor цвет_прогноза("#505050");
+
 void заполнить_остаток(QChartView* вид, const д::Содержание& с) {
     QChart* ч = вид->chart();
     auto* x = new QValueAxis;
-    auto* y = new QValueAxis;
     оформить_ось(x, QStringLiteral("Номер сеанса"));
-    оформить_ось(y, QStringLiteral("руб"));
     x->setLabelFormat(QStringLiteral("%.0f"));
     ч->addAxis(x, Qt::AlignBottom);
-    ч->addAxis(y, Qt::AlignLeft);
     const auto& точки = с.ход.точки;
-    if (точки.empty()) {
-        x->setRange(0, 10);
-        y->setRange(0, 100);
-        y->setLabelFormat(QStringLiteral("%.0f"));
-        return;
-    }
     const auto присоединить = [&](QAbstractSeries* ряд) {
         ч->addSeries(ряд);
         ряд->attachAxis(x);
-        ряд->attachAxis(y);
     };
 
     // No more points than the plot can show apart: a full log has 32767.
@@ -170,7 +181,8 @@ void заполнить_остаток(QChartView* вид, const д::Содер�
     const auto линия = ::диаграммы::проредить(точки, столбцов);
 
     const auto ниже = ::диаграммы::ниже_нуля(линия);
-    if (!ниже.empty()) {
+    std::vector<QAbstractSeries*> ряды;
+    if (!ниже.empty() && линия.size() > 1) {  // a point alone shades nothing
         auto* верх = new QLineSeries(ч);
         верх->replace(в_точки(ниже));
         auto* ноль = new QLineSeries(ч);
@@ -180,47 +192,63 @@ void заполнить_остаток(QChartView* вид, const д::Содер�
         область->setName(д::Ниже_нуля);
         область->setBrush(QColor(220, 40, 40, 90));
         область->setPen(Qt::NoPen);
-        присоединить(область);
+        ряды.push_back(область);
     }
+    if (!линия.empty()) {
+        auto* ход = new QLineSeries;
+        ход->setName(д::Линия_остатка);
+        ход->setPen(QPen(цвет_хода, 1.5));
+        ход->replace(в_точки(линия));
+        ряды.push_back(ход);
 
-    auto* ход = new QLineSeries;
-    ход->setName(д::Линия_остатка);
-    ход->setPen(QPen(QColor("#1F4E9C"), 1.5));
-    ход->replace(в_точки(линия));
-    присоединить(ход);
-
-    auto* сейчас = new QScatterSeries;
-    сейчас->setName(д::Остаток_сейчас);
-    сейчас->setMarkerSize(7);
-    сейчас->setColor(QColor("#1F4E9C"));
-    сейчас->setBorderColor(Qt::white);
-    сейчас->append(точки.back().x, точки.back().y);
-    присоединить(сейчас);
-
-    double право = точки.back().x;
+        auto* сейчас = new QScatterSeries;
+        сейчас->setName(д::Остаток_сейчас);
+        сейчас->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+        сейчас->setMarkerSize(9);
+        сейчас->setColor(цвет_сейчас);
+        сейчас->setBorderColor(QColor("#5A3000"));
+        сейчас->append(точки.back().x, точки.back().y);
+        ряды.push_back(сейчас);
+    }
+    double право = линия.empty() ? 0 : линия.back().x;
+    double низ = 0, верх = 0;
     if (с.ход.прогноз) {
         const auto& п = *с.ход.прогноз;
         auto* прогноз = new QLineSeries;
         прогноз->setName(д::Линия_прогноза);
-        прогноз->setPen(QPen(QColor("#1F4E9C"), 1.5, Qt::DashLine));
+        прогноз->setPen(QPen(цвет_прогноза, 1.5, Qt::DashLine));
         прогноз->append(п.от.x, п.от.y);
         прогноз->append(п.до.x, п.до.y);
-        присоединить(прогноз);
+        ряды.push_back(прогноз);
         // A far-off zero would squeeze the sessions into a corner: the forecast is
         // drawn at most as far again as the log, the text says how far it goes.
         право = std::min(п.до.x, п.от.x + std::max(п.от.x, 20.0));
     }
-    double низ = 0, верх = 0;
     for (const auto& p : линия) {
         низ = std::min(низ, p.y);
         верх = std::max(верх, p.y);
     }
-    if (верх == низ) верх = низ + 1;
-    y->setRange(низ, верх);
-    y->applyNiceNumbers();
-    знаков_по_делениям(y);
-    право = std::max(право, 1.0);
-    x->setRange(0, право);
+    // Round values on the left; a margin all round, so that no point and no line
+    // lies on the edge of the plot.
+    const auto деления = ::диаграммы::деления(низ, верх, 5);
+    const double поле_y = (деления.до - деления.от) * 0.04;
+    auto* y = ось_значений(деления, std::min(низ, деления.от) - поле_y,
+                           std::max(верх, деления.до) + поле_y);
+    оформить_ось(y, QStringLiteral("руб"));
+    ч->addAxis(y, Qt::AlignLeft);
+    for (QAbstractSeries* ряд : ряды) {
+        присоединить(ряд);
+        ряд->attachAxis(y);
+        // Each line and the dot keep their own mark in the legend: a line, a dot,
+        // a dashed line; the shaded area keeps its square.
+        if (ряд->type() != QAbstractSeries::SeriesTypeArea) {
+            for (QLegendMarker* м : ч->legend()->markers(ряд))
+                м->setShape(QLegend::MarkerShapeFromSeries);
+        }
+    }
+    право = std::max(право, 5.0);
+    const double поле_x = право * 0.03;
+    x->setRange(-поле_x, право + поле_x);
     x->setTickType(QValueAxis::TicksDynamic);
     x->setTickAnchor(0);
     x->setTickInterval(шаг_делений(право, 6));
@@ -233,42 +261,48 @@ void заполнить_дни(QChartView* вид, const д::Содержани�
     auto* дни = new QBarCategoryAxis;
     for (int д = 1; д <= тарифы::дней; ++д) дни->append(тарифы::краткое_имя_дня(д));
     оформить_ось(дни, {});
-    auto* рубли = new QValueAxis;
-    auto* часы = new QValueAxis;
+    ч->addAxis(дни, Qt::AlignBottom);
+
+    // Two units, two axes, with as many steps each, so that the grid serves both.
+    const auto наибольшее = [](const std::array<double, 7>& значения) {
+        double н = 0;
+        for (const double з : значения) н = std::max(н, std::isfinite(з) ? з : 0.0);
+        return н;
+    };
+    const auto деления_денег = ::диаграммы::деления(0, наибольшее(с.по_дням.деньги), 4);
+    const auto шагов = static_cast<long long>(деления_денег.значения.size()) - 1;
+    auto деления_часов =
+        ::диаграммы::деления(0, наибольшее(с.по_дням.часов), static_cast<int>(шагов));
+    while (static_cast<long long>(деления_часов.значения.size()) - 1 < шагов) {
+        деления_часов.значения.push_back(деления_часов.значения.back() + деления_часов.шаг);
+    }
+    деления_часов.значения.resize(static_cast<std::size_t>(шагов) + 1);
+    деления_часов.до = деления_часов.значения.back();
+    auto* рубли = ось_значений(деления_денег, деления_денег.от, деления_денег.до);
+    auto* часы = ось_значений(деления_часов, деления_часов.от, деления_часов.до);
     оформить_ось(рубли, QStringLiteral("руб"));
     оформить_ось(часы, QStringLiteral("ч"));
-    ч->addAxis(дни, Qt::AlignBottom);
+    часы->setGridLineVisible(false);
     ч->addAxis(рубли, Qt::AlignLeft);
     ч->addAxis(часы, Qt::AlignRight);
 
-    // Two units, two axes: each series keeps an empty set in the other's place, so
-    // that the two bars of a day stand side by side.
+    // Qt sets the bars of the series of one chart side by side within each day's
+    // width: money on the left, hours on the right, a gap between the days.
     const auto ряд = [&](const QString& имя, const std::array<double, 7>& значения, QColor цвет,
-                         bool первый, QValueAxis* ось) {
+                         QValueAxis* ось) {
         auto* набор = new QBarSet(имя);
         набор->setColor(цвет);
         набор->setBorderColor(цвет.darker(130));
-        auto* пустой = new QBarSet(QString());
-        double наибольшее = 0;
-        for (const double з : значения) {
-            набор->append(з);
-            пустой->append(0);
-            наибольшее = std::max(наибольшее, з);
-        }
+        for (const double з : значения) набор->append(з);
         auto* серия = new QBarSeries;
-        серия->setBarWidth(0.8);
-        серия->append(первый ? набор : пустой);
-        серия->append(первый ? пустой : набор);
+        серия->setBarWidth(0.7);
+        серия->append(набор);
         ч->addSeries(серия);
         серия->attachAxis(дни);
         серия->attachAxis(ось);
-        ч->legend()->markers(серия).at(первый ? 1 : 0)->setVisible(false);
-        ось->setRange(0, наибольшее > 0 ? наибольшее : 1);
-        ось->applyNiceNumbers();
-        знаков_по_делениям(ось);
     };
-    ряд(д::Деньги_по_дням, с.по_дням.деньги, QColor("#E8893A"), true, рубли);
-    ряд(д::Часы_по_дням, с.по_дням.часов, QColor("#4A90C8"), false, часы);
+    ряд(д::Деньги_по_дням, с.по_дням.деньги, QColor("#E8893A"), рубли);
+    ряд(д::Часы_по_дням, с.по_дням.часов, QColor("#4A90C8"), часы);
 }
 
 // ---- The tariff week -------------------------------------------------------------
@@ -278,10 +312,14 @@ double высота_дня(int день) {
     return тарифы::дней + 1 - день;
 }
 
-// Cheap to dear: green, yellow, red.
+// Cheap to dear along a perceptually even map that a red-green colour-blind
+// reader sees as evenly as anyone (viridis, reversed): light yellow for the
+// cheapest hours, deep violet for the dearest.
 const QGradientStops& шкала() {
     static const QGradientStops с = {
-        {0.0, QColor("#2E9E55")}, {0.5, QColor("#F5D94E")}, {1.0, QColor("#D8403A")}};
+        {0.0, QColor("#FDE725")},   {0.125, QColor("#ADDC30")}, {0.25, QColor("#5EC962")},
+        {0.375, QColor("#28AE80")}, {0.5, QColor("#21918C")},   {0.625, QColor("#2C728E")},
+        {0.75, QColor("#3B528B")},  {0.875, QColor("#472D7B")}, {1.0, QColor("#440154")}};
     return с;
 }
 
@@ -300,20 +338,35 @@ QColor цвет_доли(double доля) {
     return с.last().second;
 }
 
+// Dark text on a light cell, white on a dark one.
+QColor цвет_текста(const QColor& фон) {
+    const double яркость = 0.2126 * фон.redF() + 0.7152 * фон.greenF() + 0.0722 * фон.blueF();
+    return яркость > 0.45 ? QColor("#101010") : QColor("#FFFFFF");
+}
+
 const QColor цвет_без_тарифа("#FFFFFF");
 const QColor цвет_штриховки("#8A8A8A");
 const QColor цвет_без_числа("#C8C8C8");
-const QColor цвет_ниже_нуля("#5B6FE0");
+const QColor цвет_ниже_нуля("#F4B6C9");
+const QColor цвет_рамки("#E4003A");
 
-// The range of the colour scale: the rates of the stretches that some interval
-// charges, not below zero (a rate below zero, from an interval that ends before
-// it starts, has a colour of its own).
+// Where intervals overlap, a hatched strip along the top of the cell: the colour
+// and the rate below it stay plain.
+QBrush кисть_перекрытия() {
+    return QBrush(QColor(0, 0, 0, 170), Qt::BDiagPattern);
+}
+constexpr double доля_полосы = 0.28;
+
+// The rates of the stretches that some interval charges, not below zero (a rate
+// below zero, from an interval that ends before it starts, has a colour of its own),
+// and the round scale over them.
 struct Шкала {
     double от = 0, до = 0;
     bool есть = false;
+    ::диаграммы::Деления деления;
 };
 Шкала шкала_ставок(const тарифы::Неделя& н) {
-    Шкала ш{HUGE_VAL, -HUGE_VAL, false};
+    Шкала ш{HUGE_VAL, -HUGE_VAL, false, {}};
     for (const auto& клетки : н.дни) {
         for (const auto& к : клетки) {
             if (к.интервалов == 0 || !std::isfinite(к.ставка) || к.ставка < 0) continue;
@@ -322,11 +375,13 @@ struct Шкала {
             ш.есть = true;
         }
     }
+    if (ш.есть) ш.деления = ::диаграммы::деления(ш.от, ш.до, 4);
     return ш;
 }
 
 // The cells of the week, painted in the plot area where the chart's axes put the
-// hours and days: Qt Charts has no heat map series of its own.
+// hours and days, and the colour scale right of it with its round values: Qt
+// Charts has no heat map series of its own.
 class Клетки_недели : public QGraphicsObject {
   public:
     Клетки_недели(QChart* ч, QXYSeries* опора, тарифы::Неделя неделя, Шкала ш)
@@ -339,7 +394,20 @@ class Клетки_недели : public QGraphicsObject {
         });
     }
 
-    QRectF boundingRect() const override { return ч_->plotArea(); }
+    // Room right of the plot for the colour scale and its labels.
+    static int ширина_шкалы(const Шкала& ш) {
+        if (!ш.есть) return 0;
+        const QFontMetricsF мера(шрифт(пунктов_подписей));
+        qreal текст = 0;
+        for (const double з : ш.деления.значения) {
+            текст = std::max(текст, мера.horizontalAdvance(числа::текст(з)));
+        }
+        return static_cast<int>(std::ceil(отступ + полоса + 4 + текст + 4));
+    }
+
+    QRectF boundingRect() const override {
+        return ч_->plotArea().adjusted(0, -20, ширина_шкалы(шкала_), 20);
+    }
 
     void paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*) override {
         if (!неделя_.задана) return;
@@ -352,44 +420,53 @@ class Клетки_недели : public QGraphicsObject {
             обвести_дешёвые(p, день, клетки);
         }
         p->restore();
+        нарисовать_шкалу(p);
     }
 
   private:
+    static constexpr qreal отступ = 10;
+    static constexpr qreal полоса = 12;
+
     QRectF место(int день, double начало, double конец) const {
         const QPointF а = ч_->mapToPosition(QPointF(начало, высота_дня(день) - 0.44), опора_);
         const QPointF б = ч_->mapToPosition(QPointF(конец, высота_дня(день) + 0.44), опора_);
         return QRectF(а, б).normalized();
     }
 
+    double доля(double ставка) const {
+        const double размах = шкала_.деления.до - шкала_.деления.от;
+        return размах > 0 ? (ставка - шкала_.деления.от) / размах : 0;
+    }
+
+    QColor цвет(const тарифы::Клетка& к) const {
+        if (std::isnan(к.ставка)) return цвет_без_числа;
+        if (к.интервалов == 0) return цвет_без_тарифа;
+        if (к.ставка < 0) return цвет_ниже_нуля;
+        return цвет_доли(доля(к.ставка));
+    }
+
     void нарисовать_клетку(QPainter* p, const QRectF& r, const тарифы::Клетка& к) const {
-        QColor цвет;
-        if (std::isnan(к.ставка)) {
-            цвет = цвет_без_числа;
-        } else if (к.интервалов == 0) {
-            цвет = цвет_без_тарифа;
-        } else if (к.ставка < 0) {
-            цвет = цвет_ниже_нуля;
-        } else {
-            const double размах = шкала_.до - шкала_.от;
-            цвет = цвет_доли(размах > 0 ? (к.ставка - шкала_.от) / размах : 0.5);
-        }
-        p->fillRect(r, цвет);
+        p->fillRect(r, цвет(к));
         // What is most likely a typing mistake shows plainly: hours no interval
-        // covers are hatched, hours two intervals charge are cross-hatched.
+        // covers are hatched, hours two intervals charge carry a hatched strip.
         if (к.интервалов == 0 && !std::isnan(к.ставка)) {
             p->fillRect(r, QBrush(цвет_штриховки, Qt::BDiagPattern));
         }
-        if (к.интервалов > 1) p->fillRect(r, QBrush(QColor(0, 0, 0, 150), Qt::DiagCrossPattern));
+        if (к.интервалов > 1) {
+            QRectF полоса_ = r;
+            полоса_.setHeight(r.height() * доля_полосы);
+            p->fillRect(полоса_, QColor(255, 255, 255));
+            p->fillRect(полоса_, кисть_перекрытия());
+        }
         p->setPen(QPen(QColor(255, 255, 255, 200), 0));
         p->drawLine(r.topRight(), r.bottomRight());
     }
 
     // The rate written once over each run of stretches that cost the same, where
-    // it fits.
+    // it fits, in the size of the window's text.
     void подписать_ставки(QPainter* p, int день, const std::vector<тарифы::Клетка>& клетки) const {
-        p->setFont(шрифт(7));
+        p->setFont(шрифт(пунктов_текста));
         const QFontMetricsF мера(p->font());
-        p->setPen(QColor("#1A1A1A"));
         std::size_t i = 0;
         while (i < клетки.size()) {
             std::size_t j = i + 1;
@@ -399,16 +476,20 @@ class Клетки_недели : public QGraphicsObject {
             }
             const auto& к = клетки[i];
             if (к.интервалов > 0 && std::isfinite(к.ставка)) {
-                const QRectF r = место(день, к.начало, клетки[j - 1].конец);
+                QRectF r = место(день, к.начало, клетки[j - 1].конец);
+                if (к.интервалов > 1) r.setTop(r.top() + r.height() * доля_полосы);
                 const QString т = числа::текст(к.ставка);
-                if (мера.horizontalAdvance(т) + 4 <= r.width()) p->drawText(r, Qt::AlignCenter, т);
+                if (мера.horizontalAdvance(т) + 6 <= r.width() && мера.height() <= r.height() + 2) {
+                    p->setPen(цвет_текста(цвет(к)));
+                    p->drawText(r, Qt::AlignCenter, т);
+                }
             }
             i = j;
         }
     }
 
     void обвести_дешёвые(QPainter* p, int день, const std::vector<тарифы::Клетка>& клетки) const {
-        p->setPen(QPen(QColor("#101010"), 2));
+        p->setPen(QPen(цвет_рамки, 2.5));
         p->setBrush(Qt::NoBrush);
         std::size_t i = 0;
         while (i < клетки.size()) {
@@ -418,8 +499,28 @@ class Клетки_недели : public QGraphicsObject {
             }
             std::size_t j = i + 1;
             while (j < клетки.size() && клетки[j].дешевле_всего) ++j;
-            p->drawRect(место(день, клетки[i].начало, клетки[j - 1].конец).adjusted(1, 1, -1, -1));
+            p->drawRect(
+                место(день, клетки[i].начало, клетки[j - 1].конец).adjusted(1.5, 1.5, -1.5, -1.5));
             i = j;
+        }
+    }
+
+    void нарисовать_шкалу(QPainter* p) const {
+        if (!шкала_.есть) return;
+        const QRectF площадь = ч_->plotArea();
+        const QRectF r(площадь.right() + отступ, площадь.top(), полоса, площадь.height());
+        QLinearGradient г(r.bottomLeft(), r.topLeft());
+        г.setStops(шкала());
+        p->fillRect(r, г);
+        p->setPen(QPen(QColor("#606060"), 0));
+        p->drawRect(r);
+        p->setFont(шрифт(пунктов_подписей));
+        const QFontMetricsF мера(p->font());
+        p->setPen(QColor("#1A1A1A"));
+        for (const double з : шкала_.деления.значения) {
+            const qreal y = r.bottom() - доля(з) * r.height();
+            p->drawLine(QPointF(r.right(), y), QPointF(r.right() + 3, y));
+            p->drawText(QPointF(r.right() + 5, y + мера.capHeight() / 2), числа::текст(з));
         }
     }
 
@@ -440,9 +541,7 @@ void знак_в_легенде(QChart* ч, const QString& имя, const QBrush&
     область->setBrush(кисть);
     область->setPen(перо);
     ч->addSeries(область);
-    for (QAbstractAxis* ось : ч->axes()) {
-        if (ось->type() != QAbstractAxis::AxisTypeColor) область->attachAxis(ось);
-    }
+    for (QAbstractAxis* ось : ч->axes()) область->attachAxis(ось);
 }
 
 void заполнить_неделю(QChartView* вид, const д::Содержание& с) {
@@ -476,46 +575,56 @@ void заполнить_неделю(QChartView* вид, const д::Содерж�
     опора->attachAxis(дни);
     ч->legend()->markers(опора).constFirst()->setVisible(false);
 
-    const Шкала ш = шкала_ставок(с.неделя);
-    if (с.неделя.задана && ш.есть) {
-        auto* цвет = new QColorAxis;
-        QLinearGradient г(QPointF(0, 1), QPointF(0, 0));
-        г.setStops(шкала());
-        цвет->setGradient(г);
-        цвет->setSize(10);
-        цвет->setLabelsFont(шрифт(8));
-        цвет->setRange(ш.от < ш.до ? ш.от : ш.от - 1, ш.от < ш.до ? ш.до : ш.до + 1);
-        цвет->setTickCount(5);
-        // Its axis line would also leave a dot in the chart's corner.
-        цвет->setLineVisible(false);
-        ч->addAxis(цвет, Qt::AlignRight);
-        опора->attachAxis(цвет);
-    }
+    const Шкала ш = с.неделя.задана ? шкала_ставок(с.неделя) : Шкала{};
+    const QMargins поля = ч->margins();
+    ч->setMargins(QMargins(поля.left(), поля.top(), поля.right() + Клетки_недели::ширина_шкалы(ш),
+                           поля.bottom()));
     // The legend explains only the looks the week has.
-    const auto есть = [&н = с.неделя](bool (*условие)(const тарифы::Клетка&)) {
-        if (!н.задана) return false;
-        for (const auto& клетки : н.дни) {
-            if (std::any_of(клетки.begin(), клетки.end(), условие)) return true;
-        }
-        return false;
+    const auto есть = [&н = с.неделя](bool (*условие)(const std::vector<тарифы::Клетка>&)) {
+        return н.задана && std::any_of(н.дни.begin(), н.дни.end(), условие);
     };
-    if (есть([](const тарифы::Клетка& к) { return к.дешевле_всего; })) {
-        знак_в_легенде(ч, QStringLiteral("самые дешёвые часы дня"), Qt::white,
-                       QPen(QColor("#101010"), 2));
+    if (есть([](const std::vector<тарифы::Клетка>& к) {
+            return std::any_of(к.begin(), к.end(),
+                               [](const тарифы::Клетка& к) { return к.дешевле_всего; });
+        })) {
+        const bool день_одной_ставки = есть([](const std::vector<тарифы::Клетка>& клетки) {
+            return !клетки.empty() &&
+                   std::all_of(клетки.begin(), клетки.end(),
+                               [](const тарифы::Клетка& к) { return к.дешевле_всего; });
+        });
+        знак_в_легенде(ч,
+                       день_одной_ставки
+                           ? QStringLiteral("самые дешёвые часы дня (день одной ставки — целиком)")
+                           : QStringLiteral("самые дешёвые часы дня"),
+                       Qt::white, QPen(цвет_рамки, 2.5));
     }
-    if (есть([](const тарифы::Клетка& к) { return к.интервалов == 0 && !std::isnan(к.ставка); })) {
+    if (есть([](const std::vector<тарифы::Клетка>& клетки) {
+            return std::any_of(клетки.begin(), клетки.end(), [](const тарифы::Клетка& к) {
+                return к.интервалов == 0 && !std::isnan(к.ставка);
+            });
+        })) {
         знак_в_легенде(ч, QStringLiteral("вне интервалов: 0 руб/час"),
                        QBrush(цвет_штриховки, Qt::BDiagPattern), QPen(цвет_штриховки, 1));
     }
-    if (есть([](const тарифы::Клетка& к) { return к.интервалов > 1; })) {
+    if (есть([](const std::vector<тарифы::Клетка>& клетки) {
+            return std::any_of(клетки.begin(), клетки.end(),
+                               [](const тарифы::Клетка& к) { return к.интервалов > 1; });
+        })) {
         знак_в_легенде(ч, QStringLiteral("интервалы перекрываются: ставки складываются"),
-                       QBrush(QColor(0, 0, 0, 150), Qt::DiagCrossPattern), QPen(Qt::gray, 1));
+                       кисть_перекрытия(), QPen(Qt::gray, 1));
     }
-    if (есть([](const тарифы::Клетка& к) { return к.интервалов > 0 && к.ставка < 0; })) {
+    if (есть([](const std::vector<тарифы::Клетка>& клетки) {
+            return std::any_of(клетки.begin(), клетки.end(), [](const тарифы::Клетка& к) {
+                return к.интервалов > 0 && к.ставка < 0;
+            });
+        })) {
         знак_в_легенде(ч, QStringLiteral("ниже нуля: интервал кончается раньше начала"),
                        цвет_ниже_нуля, QPen(цвет_ниже_нуля, 1));
     }
-    if (есть([](const тарифы::Клетка& к) { return std::isnan(к.ставка); })) {
+    if (есть([](const std::vector<тарифы::Клетка>& клетки) {
+            return std::any_of(клетки.begin(), клетки.end(),
+                               [](const тарифы::Клетка& к) { return std::isnan(к.ставка); });
+        })) {
         знак_в_легенде(ч, QStringLiteral("не считается"), цвет_без_числа, QPen(цвет_без_числа, 1));
     }
     if (ч->series().size() == 1) ч->legend()->hide();  // nothing but the tie to the axes
@@ -541,8 +650,9 @@ QWidget* создать_Диаграммы() {
                          формы::пикселей(м.место.высота, окно));
         вид->setRenderHint(QPainter::Antialiasing);
         вид->setFrameShape(QFrame::NoFrame);
-        // Nothing to do with the keyboard in a chart: Tab goes to "Закрыть".
-        вид->setFocusPolicy(Qt::NoFocus);
+        // Tab stops on each chart, so that a screen reader says its figures; the
+        // chart itself takes no keys.
+        вид->setFocusPolicy(Qt::TabFocus);
         вид->viewport()->setFocusPolicy(Qt::NoFocus);
     }
     return окно;
@@ -559,13 +669,30 @@ void заполнить(QWidget* окно, const Содержание& с) {
     заполнить_дни(вид(По_дням), с);
     заполнить_неделю(вид(Неделя), с);
 
-    строка(Строка_остатка,
-           с.заметка_журнала.isEmpty() ? ::диаграммы::текст_прогноза(с.ход) : с.заметка_журнала);
+    // A log with no sessions still has a balance to speak of.
+    const QString прогноз = ::диаграммы::текст_прогноза(с.ход);
+    QString о_журнале = с.заметка_журнала;
+    if (с.журнал_прочитан && !прогноз.isEmpty()) {
+        о_журнале = о_журнале.isEmpty() ? прогноз : о_журнале + QStringLiteral(". ") + прогноз;
+    }
+    строка(Строка_остатка, о_журнале);
     строка(Строка_дней, с.заметка_журнала);
     строка(Строка_часов, с.заметка_тарифов.isEmpty()
                              ? тарифы::текст_часов_на_остаток(с.остаток, с.неделя)
                              : с.заметка_тарифов);
     строка(Строка_проверки, тарифы::текст_проверки(с.неделя));
+
+    // What each chart shows, in words with its figures, for a screen reader.
+    if (с.журнал_прочитан) {
+        вид(Остаток)->setAccessibleDescription(::диаграммы::описание_остатка(с.сеансов, с.ход));
+        вид(По_дням)->setAccessibleDescription(::диаграммы::описание_по_дням(с.по_дням));
+    } else {
+        вид(Остаток)->setAccessibleDescription(с.заметка_журнала);
+        вид(По_дням)->setAccessibleDescription(с.заметка_журнала);
+    }
+    вид(Неделя)->setAccessibleDescription(с.заметка_тарифов.isEmpty() || с.неделя.задана
+                                              ? тарифы::описание_недели(с.неделя)
+                                              : с.заметка_тарифов);
 }
 
 }  // namespace диаграммы

@@ -46,6 +46,8 @@ struct Содержание {
     // the log or from the tariff table (empty where there is).
     QString заметка_журнала;
     QString заметка_тарифов;
+    // Money.dat and Result.dat were read (if only as missing): the balance is known.
+    bool журнал_прочитан = true;
 };
 
 // Puts the figures into the charts of the loaded window.

@@ -3,6 +3,7 @@
 
 #include "windows/report.h"
 
+#include <QEvent>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QLabel>
@@ -160,10 +161,24 @@ void выровнять_подписи(QWidget* окно, Просмотр_ст�
     }
 }
 
+// The charts opened from the report close with it, however it is closed: "Назад",
+// Escape or the frame's close box.
+class Закрытие_диаграмм : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* объект, QEvent* событие) override {
+        if (событие->type() == QEvent::Close) формы::выгрузить(Диаграммы);
+        return QObject::eventFilter(объект, событие);
+    }
+};
+
 }  // namespace
 
 QWidget* создать_Отчет11() {
     QWidget* окно = формы::построить(таблица());
+    окно->installEventFilter(new Закрытие_диаграмм(окно));
     отчет11::Label9.в(окно)->setAlignment(Qt::AlignCenter);
     Просмотр_строк* вывод = отчет11::ВыводОтчета.в(окно);
     настроить_вывод(вывод);

@@ -61,6 +61,21 @@ class Строки_отчета final : public окна::Источник_стр
         return блок(номер / в_блоке).строки[static_cast<std::size_t>(номер % в_блоке)];
     }
 
+    // A screen reader counts its way through the text by the lines' lengths: each
+    // run of lines is made for them once, and only the lengths are kept.
+    qsizetype длина(qsizetype номер) const override {
+        if (номер < 0 || номер >= сеансов_) return 0;
+        if (длины_.empty()) длины_.assign(static_cast<std::size_t>(сеансов_), -1);
+        if (длины_[static_cast<std::size_t>(номер)] < 0) {
+            const Блок& б = блок(номер / в_блоке);
+            for (std::size_t i = 0; i < б.строки.size(); ++i) {
+                длины_[static_cast<std::size_t>(б.номер * в_блоке) + i] =
+                    static_cast<int>(б.строки[i].size());
+            }
+        }
+        return длины_[static_cast<std::size_t>(номер)];
+    }
+
   private:
     static constexpr qsizetype в_блоке = 64;
     static constexpr std::size_t блоков_в_памяти = 32;
@@ -136,6 +151,8 @@ class Строки_отчета final : public окна::Источник_стр
     const QLocale локаль_;
     // The runs made last, the newest first.
     mutable std::deque<Блок> блоки_;
+    // The length of each line once made, -1 before; empty until one is asked for.
+    mutable std::vector<int> длины_;
 };
 
 }  // namespace

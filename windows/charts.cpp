@@ -542,6 +542,10 @@ void знак_в_легенде(QChart* ч, const QString& имя, const QBrush&
     область->setPen(перо);
     ч->addSeries(область);
     for (QAbstractAxis* ось : ч->axes()) область->attachAxis(ось);
+    for (QLegendMarker* м : ч->legend()->markers(область)) {
+        м->setPen(перо);
+        м->setBrush(кисть);
+    }
 }
 
 void заполнить_неделю(QChartView* вид, const д::Содержание& с) {

@@ -1,5 +1,7 @@
 #include "windows/lines_view.h"
 
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -69,9 +71,168 @@ std::unique_ptr<QTextLayout> разметить(const QString& текст, const
     return р;
 }
 
+// Where a screen reader reads a text: what makes up the character, the word or
+// the line at a place, as the half-open run [начало, конец) of the text.
+struct Отрезок {
+    qsizetype начало = 0;
+    qsizetype конец = 0;
+};
+
+// The box as a read-only text of many lines. Every answer is made from the lines
+// it covers and the lengths of the lines before it: the whole text never is.
+class Текст_для_читателя final : public QAccessibleWidget, public QAccessibleTextInterface {
+  public:
+    explicit Текст_для_читателя(Просмотр_строк* вид)
+        : QAccessibleWidget(вид, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType тип) override {
+        if (тип == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(тип);
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State с = QAccessibleWidget::state();
+        с.readOnly = true;
+        с.editable = false;
+        с.multiLine = true;
+        с.selectableText = true;
+        return с;
+    }
+
+    // Its value would be the whole text: a reader asks for it through the text
+    // interface, a piece at a time.
+    QString text(QAccessible::Text что) const override {
+        if (что == QAccessible::Value) return {};
+        return QAccessibleWidget::text(что);
+    }
+
+    void selection(int номер, int* начало, int* конец) const override {
+        *начало = *конец = 0;
+        if (номер != 0 || !вид()->есть_выделение()) return;
+        *начало = static_cast<int>(вид()->смещение(std::min(вид()->якорь(), вид()->курсор())));
+        *конец = static_cast<int>(вид()->смещение(std::max(вид()->якорь(), вид()->курсор())));
+    }
+    int selectionCount() const override { return вид()->есть_выделение() ? 1 : 0; }
+    void addSelection(int начало, int конец) override { setSelection(0, начало, конец); }
+    void removeSelection(int номер) override {
+        if (номер == 0) вид()->поставить_курсор(вид()->курсор());
+    }
+    void setSelection(int номер, int начало, int конец) override {
+        if (номер != 0) return;
+        вид()->выделить(вид()->место_смещения(начало), вид()->место_смещения(конец));
+    }
+
+    int cursorPosition() const override {
+        return static_cast<int>(вид()->смещение(вид()->курсор()));
+    }
+    void setCursorPosition(int место) override {
+        вид()->поставить_курсор(вид()->место_смещения(место));
+    }
+
+    QString text(int начало, int конец) const override {
+        if (конец < 0) конец = characterCount();
+        return вид()->текст_между(вид()->место_смещения(начало), вид()->место_смещения(конец));
+    }
+
+    QString textAtOffset(int место, QAccessible::TextBoundaryType граница, int* начало,
+                         int* конец) const override {
+        return вернуть(отрезок(место, граница), начало, конец);
+    }
+    QString textBeforeOffset(int место, QAccessible::TextBoundaryType граница, int* начало,
+                             int* конец) const override {
+        const Отрезок о = отрезок(место, граница);
+        if (о.начало <= 0) return вернуть({0, 0}, начало, конец);
+        return вернуть(отрезок(static_cast<int>(о.начало) - 1, граница), начало, конец);
+    }
+    QString textAfterOffset(int место, QAccessible::TextBoundaryType граница, int* начало,
+                            int* конец) const override {
+        const Отрезок о = отрезок(место, граница);
+        const qsizetype всего = вид()->знаков();
+        if (о.конец >= всего) return вернуть({всего, всего}, начало, конец);
+        return вернуть(отрезок(static_cast<int>(о.конец), граница), начало, конец);
+    }
+
+    int characterCount() const override { return static_cast<int>(вид()->знаков()); }
+
+    QRect characterRect(int место) const override {
+        const Просмотр_строк::Место м = вид()->место_смещения(место);
+        const QString строка = вид()->строка(м.строка);
+        const QFontMetrics мера(вид()->font());
+        const int ширина = м.знак < строка.size() ? мера.horizontalAdvance(строка[м.знак])
+                                                  : мера.horizontalAdvance(QLatin1Char(' '));
+        QRect r = вид()->место_знака(м);
+        r.setWidth(std::max(1, ширина));
+        r.moveTopLeft(вид()->viewport()->mapToGlobal(r.topLeft()));
+        return r;
+    }
+    int offsetAtPoint(const QPoint& точка) const override {
+        const QPoint в_окне = вид()->viewport()->mapFromGlobal(точка);
+        if (!вид()->viewport()->rect().contains(в_окне)) return -1;
+        return static_cast<int>(вид()->смещение(вид()->место_в_точке(в_окне)));
+    }
+    void scrollToSubstring(int начало, int) override {
+        const qsizetype строка = вид()->место_смещения(начало).строка;
+        QScrollBar* полоса = вид()->verticalScrollBar();
+        if (строка < полоса->value() || строка >= полоса->value() + полоса->pageStep()) {
+            полоса->setValue(static_cast<int>(строка));
+        }
+    }
+
+    // One run of plain text over the line at `место`: a reader that is given no
+    // run at all splits the line there.
+    QString attributes(int место, int* начало, int* конец) const override {
+        const Отрезок о = отрезок(место, QAccessible::LineBoundary);
+        *начало = static_cast<int>(о.начало);
+        *конец = static_cast<int>(о.конец);
+        return {};
+    }
+
+  private:
+    Просмотр_строк* вид() const { return static_cast<Просмотр_строк*>(widget()); }
+
+    QString вернуть(Отрезок о, int* начало, int* конец) const {
+        *начало = static_cast<int>(о.начало);
+        *конец = static_cast<int>(о.конец);
+        return вид()->текст_между(вид()->место_смещения(о.начало), вид()->место_смещения(о.конец));
+    }
+
+    // The run of the given kind holding the character at `место`; at the very end
+    // of the text, an empty run there. A line's run takes its line feed along.
+    Отрезок отрезок(int место_, QAccessible::TextBoundaryType граница) const {
+        const qsizetype всего = вид()->знаков();
+        const qsizetype место = std::clamp<qsizetype>(место_, 0, всего);
+        if (граница == QAccessible::NoBoundary) return {0, всего};
+        if (место >= всего) return {всего, всего};
+        if (граница == QAccessible::CharBoundary) return {место, место + 1};
+        const Просмотр_строк::Место м = вид()->место_смещения(место);
+        const qsizetype начало_строки = место - м.знак;
+        const qsizetype конец_строки =
+            м.строка + 1 < вид()->строк() ? вид()->смещение({м.строка + 1, 0}) : всего;
+        if (граница != QAccessible::WordBoundary) return {начало_строки, конец_строки};
+        // A word and the blanks after it, up to the next word of the line.
+        const QString т = вид()->строка(м.строка);
+        const auto начало_слова = [&т](qsizetype i) {
+            return i == 0 || (!т[i].isSpace() && т[i - 1].isSpace());
+        };
+        qsizetype а = std::min(м.знак, т.size() - 1);
+        if (т.isEmpty()) return {начало_строки, конец_строки};
+        while (а > 0 && !начало_слова(а)) --а;
+        qsizetype б = std::min(м.знак, т.size() - 1) + 1;
+        while (б < т.size() && !начало_слова(б)) ++б;
+        return {начало_строки + а, б < т.size() ? начало_строки + б : конец_строки};
+    }
+};
+
+QAccessibleInterface* интерфейс_просмотра(const QString&, QObject* объект) {
+    if (auto* вид = dynamic_cast<Просмотр_строк*>(объект)) return new Текст_для_читателя(вид);
+    return nullptr;
+}
+
 }  // namespace
 
 Просмотр_строк::Просмотр_строк(QWidget* родитель) : QAbstractScrollArea(родитель) {
+    static const bool читатель = (QAccessible::installFactory(интерфейс_просмотра), true);
+    (void)читатель;
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled, false);
     viewport()->setCursor(Qt::IBeamCursor);
@@ -85,6 +246,7 @@ void Просмотр_строк::показать(std::shared_ptr<const Ист�
     источник_ = std::move(источник);
     разделитель_ = разделитель;
     якорь_ = курсор_ = {};
+    начала_ = {0};
     ширина_текста_ = 0;
     verticalScrollBar()->setValue(0);
     horizontalScrollBar()->setValue(0);
@@ -116,6 +278,62 @@ QString Просмотр_строк::выделенный_текст() const {
                      : QString();
 }
 
+QString Просмотр_строк::текст_между(Место от, Место до) const {
+    return источник_ ? текст_между(*источник_, ограничить(от), ограничить(до)) : QString();
+}
+
+void Просмотр_строк::досчитать_начала(qsizetype до_строки) const {
+    if (начала_.empty()) начала_.push_back(0);
+    const qsizetype последняя = std::min(до_строки, строк() - 1);
+    while (static_cast<qsizetype>(начала_.size()) <= последняя) {
+        const qsizetype i = static_cast<qsizetype>(начала_.size()) - 1;
+        const qsizetype длина = источник_ && i < источник_->строк() ? источник_->длина(i) : 0;
+        начала_.push_back(начала_.back() + длина + 1);
+    }
+}
+
+qsizetype Просмотр_строк::знаков() const {
+    const qsizetype последняя = строк() - 1;
+    досчитать_начала(последняя);
+    const qsizetype длина =
+        источник_ && последняя < источник_->строк() ? источник_->длина(последняя) : 0;
+    return начала_[static_cast<std::size_t>(последняя)] + длина;
+}
+
+qsizetype Просмотр_строк::смещение(Место м) const {
+    м = ограничить(м);
+    досчитать_начала(м.строка);
+    return начала_[static_cast<std::size_t>(м.строка)] + м.знак;
+}
+
+Просмотр_строк::Место Просмотр_строк::место_смещения(qsizetype смещение) const {
+    смещение = std::max<qsizetype>(смещение, 0);
+    if (начала_.empty()) начала_.push_back(0);
+    // The lines' lengths up to the one the place lies in, and no further.
+    while (static_cast<qsizetype>(начала_.size()) < строк() && начала_.back() <= смещение) {
+        досчитать_начала(static_cast<qsizetype>(начала_.size()));
+    }
+    const auto за = std::upper_bound(начала_.begin(), начала_.end(), смещение);
+    const auto строка_ = static_cast<qsizetype>(за - начала_.begin()) - 1;
+    return ограничить({строка_, смещение - начала_[static_cast<std::size_t>(строка_)]});
+}
+
+void Просмотр_строк::сообщить_читателю(Место прежний_курсор, Место прежний_якорь) const {
+    if (!QAccessible::isActive()) return;
+    auto* сам = const_cast<Просмотр_строк*>(this);
+    if (курсор_ != прежний_курсор) {
+        QAccessibleTextCursorEvent курсор(сам, static_cast<int>(смещение(курсор_)));
+        QAccessible::updateAccessibility(&курсор);
+    }
+    const bool было = прежний_якорь != прежний_курсор;
+    if ((было || есть_выделение()) && (курсор_ != прежний_курсор || якорь_ != прежний_якорь)) {
+        QAccessibleTextSelectionEvent выделение(
+            сам, static_cast<int>(смещение(std::min(якорь_, курсор_))),
+            static_cast<int>(смещение(std::max(якорь_, курсор_))));
+        QAccessible::updateAccessibility(&выделение);
+    }
+}
+
 QString Просмотр_строк::текст_между(const Источник_строк& источник, Место от, Место до) {
     if (от >= до) return {};
     if (от.строка == до.строка) return источник.строка(от.строка).mid(от.знак, до.знак - от.знак);
@@ -136,17 +354,30 @@ QString Просмотр_строк::текст_между(const Источни�
 }
 
 void Просмотр_строк::поставить_курсор(Место куда, bool выделяя) {
+    const Место курсор = курсор_, якорь = якорь_;
     курсор_ = ограничить(куда);
     if (!выделяя) якорь_ = курсор_;
     показать_курсор();
     viewport()->update();
+    сообщить_читателю(курсор, якорь);
+}
+
+void Просмотр_строк::выделить(Место от, Место до) {
+    const Место курсор = курсор_, якорь = якорь_;
+    якорь_ = ограничить(от);
+    курсор_ = ограничить(до);
+    показать_курсор();
+    viewport()->update();
+    сообщить_читателю(курсор, якорь);
 }
 
 void Просмотр_строк::выделить_всё() {
+    const Место курсор = курсор_, якорь = якорь_;
     якорь_ = {};
     курсор_ = ограничить({строк() - 1, std::numeric_limits<qsizetype>::max()});
     viewport()->update();
     выделение_для_мыши();
+    сообщить_читателю(курсор, якорь);
 }
 
 void Просмотр_строк::копировать() const {
@@ -460,8 +691,7 @@ void Просмотр_строк::mouseDoubleClickEvent(QMouseEvent* е) {
         while (а > 0 && !пробел(т[а - 1])) --а;
         while (б < т.size() && !пробел(т[б])) ++б;
     }
-    якорь_ = {м.строка, а};
-    поставить_курсор({м.строка, б}, true);
+    выделить({м.строка, а}, {м.строка, б});
     выделение_для_мыши();
 }
 

@@ -3,12 +3,16 @@
 // laid out and painted, so opening it costs the same for ten lines as for tens of
 // thousands. The lines come from a source that makes any one of them when it is
 // needed. The user scrolls to every line, selects with the mouse and the keyboard,
-// selects all and copies; nothing can be typed into it.
+// selects all and copies; nothing can be typed into it. A screen reader reads it
+// as a text (its lines joined by line feeds) through Qt's accessible text
+// interface, character, word and line at a time, and follows the cursor; the
+// text is never made whole for it.
 
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QString>
 #include <memory>
+#include <vector>
 
 namespace окна {
 
@@ -20,6 +24,9 @@ class Источник_строк {
     virtual ~Источник_строк() = default;
     virtual qsizetype строк() const = 0;
     virtual QString строка(qsizetype номер) const = 0;  // from 0
+    // The number of characters of a line; a source that knows it without making
+    // the line says so.
+    virtual qsizetype длина(qsizetype номер) const { return строка(номер).size(); }
 };
 
 // Without Q_OBJECT (moc takes no Cyrillic names): found by its name and told
@@ -50,13 +57,24 @@ class Просмотр_строк : public QAbstractScrollArea {
     bool есть_выделение() const { return якорь_ != курсор_; }
     // The text from one place to another of `источник`, its lines joined as above.
     static QString текст_между(const Источник_строк& источник, Место от, Место до);
+    // The same of the lines shown.
+    QString текст_между(Место от, Место до) const;
     Место курсор() const { return курсор_; }
     Место якорь() const { return якорь_; }
     // Puts the cursor at `куда`; with `выделяя` the selection runs from the anchor to it.
     void поставить_курсор(Место куда, bool выделяя = false);
     void выделить_всё();
+    // Selects from one place to another, the cursor at `до`.
+    void выделить(Место от, Место до);
     // Puts what is selected on the clipboard (nothing when nothing is selected).
     void копировать() const;
+
+    // The text as a screen reader has it: its lines joined by a line feed, places
+    // in it counted in characters from its start. Only the lengths of the lines
+    // before a place are asked for; the lengths are kept once known.
+    qsizetype знаков() const;
+    qsizetype смещение(Место место) const;
+    Место место_смещения(qsizetype смещение) const;
 
     // Where the character at `место` is drawn, in the viewport's coordinates:
     // its left edge, the row's top and height.
@@ -92,6 +110,8 @@ class Просмотр_строк : public QAbstractScrollArea {
     void учесть_ширину(qreal ширина);
     void показать_курсор();
     void выделение_для_мыши() const;
+    void досчитать_начала(qsizetype до_строки) const;
+    void сообщить_читателю(Место прежний_курсор, Место прежний_якорь) const;
 
     std::shared_ptr<const Источник_строк> источник_;
     QChar разделитель_ = QChar(u'\n');
@@ -100,6 +120,9 @@ class Просмотр_строк : public QAbstractScrollArea {
     // The widest line painted so far: a line is measured when it comes into sight,
     // and the horizontal scroll bar grows with the lines.
     qreal ширина_текста_ = 0;
+    // Where each line starts in the text a screen reader reads, for the lines
+    // whose lengths it needed so far.
+    mutable std::vector<qsizetype> начала_;
     bool тянем_ = false;
     QPoint мышь_;
     QBasicTimer прокрутка_мышью_;

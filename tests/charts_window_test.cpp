@@ -2,6 +2,7 @@
 // the user's own data, closed by "Закрыть" or Escape, and leaving every data
 // file as it was; missing, empty or unreadable files give empty axes and a line.
 
+#include <QAccessible>
 #include <QAreaSeries>
 #include <QBarSeries>
 #include <QBarSet>
@@ -477,6 +478,38 @@ TEST_F(Окно_диаграмм, закрываются_вместе_с_отч�
     нажать("Меню", "Отчет3");
     нажать(Отчет, "Диаграмма");
     EXPECT_EQ(строка(д::Строка_остатка), "Карта израсходована: долг 19,5 руб.");
+}
+
+// A screen reader reaches each chart with Tab and hears it in words with its
+// figures: the forecast, each day's money and hours, each day's cheapest hours.
+TEST_F(Окно_диаграмм, tab_доходит_до_каждой_диаграммы_и_она_сказана_с_числами) {
+    записать_деньги(50.5f, 3);
+    записать_журнал(три_сеанса);
+    записать_тарифы({{0, 8, 10}, {8, 18, 20}, {18, 24, 15}});
+    открыть();
+    QWidget* о = окно(Диаграммы);
+    ASSERT_NE(о, nullptr);
+    о->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(о));
+    QStringList пройдено;
+    QStringList сказано;
+    for (int i = 0; i < 4; ++i) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* ф = QApplication::focusWidget();
+        ASSERT_NE(ф, nullptr);
+        пройдено << ф->objectName();
+        QAccessibleInterface* и = QAccessible::queryAccessibleInterface(ф);
+        ASSERT_NE(и, nullptr);
+        сказано << и->text(QAccessible::Name) + ": " + и->text(QAccessible::Description);
+    }
+    EXPECT_EQ(пройдено, (QStringList{д::Остаток, д::По_дням, д::Неделя, д::Закрыть}));
+    EXPECT_TRUE(сказано[0].contains("Остаток сейчас 50,5 руб.")) << сказано[0].toStdString();
+    EXPECT_TRUE(сказано[0].contains("Хватит примерно на 3 сеанса")) << сказано[0].toStdString();
+    EXPECT_TRUE(сказано[1].contains("Понедельник: 38,46 руб., 3,5 ч; Вторник: 11,04 руб., 0,92 ч"))
+        << сказано[1].toStdString();
+    EXPECT_TRUE(сказано[2].contains("Понедельник: дешевле всего с 0 до 8 ч, 10 руб/час"))
+        << сказано[2].toStdString();
 }
 
 }  // namespace

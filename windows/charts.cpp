@@ -654,10 +654,11 @@ QWidget* создать_Диаграммы() {
                          формы::пикселей(м.место.высота, окно));
         вид->setRenderHint(QPainter::Antialiasing);
         вид->setFrameShape(QFrame::NoFrame);
-        // Tab stops on each chart, so that a screen reader says its figures; the
-        // chart itself takes no keys.
-        вид->setFocusPolicy(Qt::TabFocus);
+        // Tab stops on each chart, so that a screen reader says its figures; its
+        // viewport takes no focus of its own. The viewport passes a policy on to
+        // the view, so it is given its own first.
         вид->viewport()->setFocusPolicy(Qt::NoFocus);
+        вид->setFocusPolicy(Qt::TabFocus);
     }
     return окно;
 }

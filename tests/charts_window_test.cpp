@@ -439,6 +439,8 @@ TEST_F(Окно_диаграмм, закрываются_вместе_с_отч�
                     д_.bottom() == экран.bottom())
             << д_.y() << " " << о.y();
         EXPECT_TRUE(д_.intersects(о));
+        // Placed by the program, not left to wherever a window opens by itself.
+        EXPECT_TRUE(диаграммы->testAttribute(Qt::WA_Moved));
 
         // Each balance the report lists is a point of the card's line.
         auto* ход = ряд<QLineSeries>(д::Остаток, д::Линия_остатка);

@@ -555,7 +555,9 @@ QWidget* показать(const QString& имя) {
 }
 
 QWidget* показать_над(const QString& имя, const QString& над) {
-    const bool открывается = !найти(имя);
+    // Loaded to be filled but not shown yet, it opens now all the same.
+    const QWidget* уже = найти(имя);
+    const bool открывается = !уже || !уже->isVisible();
     QWidget* w = загрузить(имя);
     const QWidget* под = найти(над);
     if (открывается && под && под->isVisible()) {

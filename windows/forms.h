@@ -116,9 +116,9 @@ QWidget* загрузить(const QString& имя);
 QWidget* найти(const QString& имя);
 // Loads when needed, shows, raises; never a second copy.
 QWidget* показать(const QString& имя);
-// The same for a window that opens over another one: when it opens now it stands
-// in the middle of the open window `над` (within the screen); one already open is
-// only raised, where the user left it.
+// The same for a window that opens over another one: when it opens now (or was
+// only loaded, to be filled) it stands in the middle of the open window `над`
+// (within the screen); one already shown is only raised, where the user left it.
 QWidget* показать_над(const QString& имя, const QString& над);
 // Closes and destroys the window if it is open ("unload").
 void выгрузить(const QString& имя);

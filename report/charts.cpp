@@ -55,15 +55,14 @@ std::optional<Прогноз> прогноз(int число_сеансов, std:
 std::optional<double> новое_значение_перед(const Тип_сеанс& прежний, const Тип_сеанс& с) {
     // A record past the end of the log holds nothing to tell from.
     if (прежний.День.isEmpty() || с.День.isEmpty()) return std::nullopt;
-    const double было = числа::десятичное(прежний.Остаток);
-    const double потрачено = числа::десятичное(с.Потрачено);
-    const double стало = числа::десятичное(с.Остаток);
+    // Compared as the singles stand: their binary error is far below the allowance.
+    const double было = прежний.Остаток, потрачено = с.Потрачено, стало = с.Остаток;
     if (!std::isfinite(было) || !std::isfinite(потрачено) || !std::isfinite(стало)) {
         return std::nullopt;
     }
     const double допуск = 0.011 + 2e-7 * std::max(std::fabs(было), std::fabs(стало));
     if (std::fabs(было - потрачено - стало) <= допуск) return std::nullopt;
-    return числа::округлить2(стало + потрачено);
+    return числа::округлить2(числа::десятичное(с.Остаток) + числа::десятичное(с.Потрачено));
 }
 
 }  // namespace

@@ -2,10 +2,12 @@
 // a tariff table, a card value and a few sessions are entered through the real
 // windows in a scratch folder, and each window is captured as it is shown.
 //
-//   vremiks_screenshots OUTPUT_DIR [SUFFIX]
+//   vremiks_screenshots OUTPUT_DIR [SUFFIX] [desktop]
 //
 // Run it with QT_QPA_PLATFORM=offscreen (or under Xvfb) and, for the high-DPI
-// set, QT_SCALE_FACTOR=2.
+// set, QT_SCALE_FACTOR=2. With "desktop", on an X server with a window manager,
+// it takes only the charts, over the report where they open, from the screen
+// itself: frame and placement as a desktop shows them.
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -13,10 +15,12 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+#include <QScreen>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -30,6 +34,7 @@ namespace {
 
 QString папка_снимков;
 QString суффикс;
+bool с_рабочего_стола = false;
 
 void события() {
     for (int i = 0; i < 5; ++i) {
@@ -69,6 +74,13 @@ void ввести(const QString& о, const QString& поле, const QString& т�
     }
 }
 
+// Waits for the window manager to frame, place and paint what was shown.
+void подождать(int мс) {
+    QEventLoop цикл;
+    QTimer::singleShot(мс, &цикл, &QEventLoop::quit);
+    цикл.exec();
+}
+
 void записать(const QPixmap& снимок, const QString& имя_файла) {
     const QString путь = QDir(папка_снимков).filePath(имя_файла + суффикс + ".png");
     if (!снимок.save(путь)) {
@@ -79,13 +91,25 @@ void записать(const QPixmap& снимок, const QString& имя_фай�
 }
 
 void снять(const QString& о, const QString& имя_файла) {
+    if (с_рабочего_стола) return;
     события();
     записать(окно(о)->grab(), имя_файла);
+}
+
+// The window with its frame and whatever stands around it, from the screen.
+void снять_с_экрана(const QString& о, const QString& имя_файла) {
+    события();
+    подождать(1500);
+    const QRect рамка = окно(о)->frameGeometry().adjusted(-40, -40, 40, 40);
+    записать(QGuiApplication::primaryScreen()->grabWindow(0, рамка.x(), рамка.y(), рамка.width(),
+                                                          рамка.height()),
+             имя_файла);
 }
 
 // The result window with its interval list dropped down: the list opens as a
 // window of its own, so it is painted over the window's picture where it stands.
 void снять_с_раскрытым_списком(const QString& о, const QString& список, const QString& имя_файла) {
+    if (с_рабочего_стола) return;
     QWidget* w = окно(о);
     auto* с = w->findChild<QComboBox*>(список);
     if (!с) {
@@ -212,8 +236,14 @@ void пройти() {
         нажать("Итог", "Выход");
     }
     нажать("Меню", "Отчет3");
+    // The window manager places the report first, as it does before a person clicks.
+    if (с_рабочего_стола) подождать(1500);
     нажать("Отчет11", "Диаграмма");
-    снять("Диаграммы", "11-charts");
+    if (с_рабочего_стола) {
+        снять_с_экрана("Диаграммы", "11-charts-desktop");
+    } else {
+        снять("Диаграммы", "11-charts");
+    }
     нажать("Диаграммы", "Закрыть");
     нажать("Отчет11", "Возврат");
 
@@ -224,13 +254,14 @@ void пройти() {
 
 int main(int argc, char* argv[]) {
     if (argc < 2) {
-        std::fprintf(stderr, "vremiks_screenshots OUTPUT_DIR [SUFFIX]\n");
+        std::fprintf(stderr, "vremiks_screenshots OUTPUT_DIR [SUFFIX] [desktop]\n");
         return 2;
     }
     QApplication приложение(argc, argv);
     QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
     папка_снимков = QDir(QString::fromLocal8Bit(argv[1])).absolutePath();
     суффикс = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
+    с_рабочего_стола = argc > 3 && QByteArray(argv[3]) == "desktop";
     QDir().mkpath(папка_снимков);
     QTemporaryDir данные;
     QDir::setCurrent(данные.path());

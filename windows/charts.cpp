@@ -348,7 +348,7 @@ const QColor цвет_без_тарифа("#FFFFFF");
 const QColor цвет_штриховки("#8A8A8A");
 const QColor цвет_без_числа("#C8C8C8");
 const QColor цвет_ниже_нуля("#F4B6C9");
-const QColor цвет_рамки("#E4003A");
+const QColor цвет_рамки("#000000");
 
 // Where intervals overlap, a hatched strip along the top of the cell: the colour
 // and the rate below it stay plain.
@@ -488,8 +488,9 @@ class Клетки_недели : public QGraphicsObject {
         }
     }
 
+    // A black frame lined with white: it stands out on a cell of any colour, for
+    // every reader.
     void обвести_дешёвые(QPainter* p, int день, const std::vector<тарифы::Клетка>& клетки) const {
-        p->setPen(QPen(цвет_рамки, 2.5));
         p->setBrush(Qt::NoBrush);
         std::size_t i = 0;
         while (i < клетки.size()) {
@@ -499,8 +500,11 @@ class Клетки_недели : public QGraphicsObject {
             }
             std::size_t j = i + 1;
             while (j < клетки.size() && клетки[j].дешевле_всего) ++j;
-            p->drawRect(
-                место(день, клетки[i].начало, клетки[j - 1].конец).adjusted(1.5, 1.5, -1.5, -1.5));
+            const QRectF r = место(день, клетки[i].начало, клетки[j - 1].конец);
+            p->setPen(QPen(цвет_рамки, 3));
+            p->drawRect(r.adjusted(1.5, 1.5, -1.5, -1.5));
+            p->setPen(QPen(Qt::white, 1));
+            p->drawRect(r.adjusted(3.5, 3.5, -3.5, -3.5));
             i = j;
         }
     }
@@ -600,7 +604,7 @@ void заполнить_неделю(QChartView* вид, const д::Содерж�
                        день_одной_ставки
                            ? QStringLiteral("самые дешёвые часы дня (день одной ставки — целиком)")
                            : QStringLiteral("самые дешёвые часы дня"),
-                       Qt::white, QPen(цвет_рамки, 2.5));
+                       Qt::white, QPen(цвет_рамки, 2));
     }
     if (есть([](const std::vector<тарифы::Клетка>& клетки) {
             return std::any_of(клетки.begin(), клетки.end(), [](const тарифы::Клетка& к) {

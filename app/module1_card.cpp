@@ -52,8 +52,15 @@ void Сохранение_кредита() {
 void Очистка_базы() {
     хранилище::Файл_денег файл;
     const Тип_деньги запись = карта::очищенная(файл.читать(1));
-    файл.писать(1, запись);
-    файл.закрыть();
+    // Money.dat that cannot be written is reported as every save is, and the
+    // program goes on with the log as it was; only a file that cannot even be
+    // read ends it.
+    if (!под_защитой([&] {
+            файл.писать(1, запись);
+            файл.закрыть();
+        })) {
+        return;
+    }
 
     Модуль1().Деньги = запись;
     Модуль1().Номер_сеанса = 0;

@@ -3,12 +3,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
-#include <QLockFile>
 #include <QStyleFactory>
 #include <csignal>
 #include <memory>
 
 #include "app/charts_library.h"
+#include "store/folder.h"
 #include "windows/forms.h"
 #include "windows/message.h"
 #include "windows/windows.h"
@@ -56,33 +56,19 @@ void подготовить() {
     формы::зарегистрировать(окна::Диаграммы, библиотека_диаграмм::создать_окно);
 }
 
-namespace {
-std::unique_ptr<QLockFile>& замок() {
-    static std::unique_ptr<QLockFile> з;
-    return з;
-}
-}  // namespace
-
 bool занять_папку() {
     подготовить();
-    auto з = std::make_unique<QLockFile>(QDir::current().filePath(QStringLiteral(".vremiks.lock")));
-    // Held for the whole run: only a copy that has died leaves a stale lock, and
-    // that one is taken over.
-    з->setStaleLockTime(0);
-    if (з->tryLock(0)) {
-        замок() = std::move(з);
-        return true;
-    }
-    if (з->error() != QLockFile::LockFailedError) return true;
+    const хранилище::Занятие занятие = хранилище::занять_рабочую_папку();
+    if (занятие.замок != хранилище::Замок::Занят) return true;
     формы::сообщить(
         QStringLiteral("Программа уже работает с данными в папке «%1». Две копии в одной папке "
                        "могут потерять сеансы или деньги, поэтому эта копия закрывается.")
-            .arg(QDir::toNativeSeparators(QDir::currentPath())));
+            .arg(QDir::toNativeSeparators(занятие.папка)));
     return false;
 }
 
 void освободить_папку() {
-    замок().reset();
+    хранилище::освободить_рабочую_папку();
 }
 
 void запустить() {

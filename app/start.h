@@ -8,10 +8,11 @@ namespace приложение {
 // Application-wide settings (style, icon, fonts) and the window makers; called once.
 void подготовить();
 
-// Takes the data folder (the working directory) for this copy of the program,
-// for as long as it runs. When another copy already works there, tells the user
-// and gives false: this copy must end without touching the files. Where no lock
-// can be made at all (a folder the user may not write), the program goes on.
+// Takes the data folder (the working directory) and the files it leads to for
+// this copy of the program, for as long as it runs (see store/folder.h). When
+// another copy already works on them, tells the user and gives false: this copy
+// must end without touching the files. Where the file system gives no lock at
+// all, the program goes on.
 bool занять_папку();
 // Gives the folder up again (tests take and give up folders in one process).
 void освободить_папку();

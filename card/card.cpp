@@ -1,8 +1,13 @@
 #include "card/card.h"
 
+#include <cmath>
+
+#include "common/failure.h"
+
 namespace карта {
 
 Тип_деньги с_новой_стоимостью(float стоимость, std::int16_t номер_сеанса) {
+    if (!std::isfinite(стоимость)) throw Сбой(сбой::Переполнение);
     return Тип_деньги{стоимость, номер_сеанса};
 }
 

@@ -12,7 +12,8 @@ namespace карта {
 
 // Money.dat after a new card value: the value becomes the balance (it replaces the
 // balance, it is not added to it), and the counter stays the one the window was
-// opened with, so the report keeps every earlier session.
+// opened with, so the report keeps every earlier session. A value that is no
+// finite number fails with 6: it is never stored.
 Тип_деньги с_новой_стоимостью(float стоимость, std::int16_t номер_сеанса);
 
 // Money.dat after clearing: the stored balance, and no session in the log, so the

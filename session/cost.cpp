@@ -11,10 +11,11 @@ namespace сеанс {
 namespace {
 
 // A double result kept as a single, as the stored fields are; one the single
-// cannot hold is an overflow, not an infinity carried on.
+// cannot hold, or no number at all (a rate in the file that is none), is an
+// overflow, not an infinity or a NaN carried on into the files.
 float как_single(double значение) {
     constexpr double граница = 0x1.ffffffp127;  // rounds to infinity from here on
-    if (std::isinf(значение) || std::fabs(значение) >= граница) throw Сбой(сбой::Переполнение);
+    if (!std::isfinite(значение) || std::fabs(значение) >= граница) throw Сбой(сбой::Переполнение);
     return static_cast<float>(значение);
 }
 
@@ -54,6 +55,7 @@ float часов_в_интервале(const Ввод_сеанса& в, const Т
     // Only fractional minutes can make an accepted session this short.
     if (р.время_сеанса == 0) throw Сбой(сбой::Деление_на_ноль);
     р.средний_тариф = числа::округлить2(р.сумма_денег / р.время_сеанса);
+    if (!std::isfinite(р.средний_тариф)) throw Сбой(сбой::Переполнение);
     // The charge is the average rate shown times the hours shown, so the user can
     // check it from the result window.
     р.деньги_сеанса = числа::округлить2(как_single(р.средний_тариф * р.время_сеанса));

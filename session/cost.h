@@ -27,7 +27,8 @@ struct Разбивка {
 float часов_в_интервале(const Ввод_сеанса& ввод, const Тип_тариф& интервал);
 
 // The whole calculation for an accepted session. Fails with 11 when the total
-// rounds to 0.00 hours, with 6 when a value leaves the single range.
+// rounds to 0.00 hours, with 6 when a value leaves the single range or is no
+// number (a NaN rate in the day's intervals).
 Разбивка разбить_сеанс(const Ввод_сеанса& ввод, const Интервалы& интервалы);
 
 }  // namespace сеанс

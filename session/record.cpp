@@ -10,9 +10,9 @@ namespace сеанс {
 
 float остаток_после(float остаток, float деньги_сеанса) {
     const float разность = остаток - деньги_сеанса;
-    if (std::isinf(разность) && std::isfinite(остаток) && std::isfinite(деньги_сеанса)) {
-        throw Сбой(сбой::Переполнение);
-    }
+    // A balance that is no finite number (read so from the file, or gone beyond
+    // the single range) is not carried into the files.
+    if (!std::isfinite(разность)) throw Сбой(сбой::Переполнение);
     return числа::округлить2(числа::срезать_до_сотых(разность));
 }
 

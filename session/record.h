@@ -12,7 +12,8 @@ namespace сеанс {
 // The balance after a session: the difference of the two singles, cut down to
 // whole hundredths toward minus infinity on the decimal value the single stands
 // for (10.29 less 0.00 stays 10.29, 100.00 less 209.99 is -109.99). Fails with 6
-// when the difference leaves the single range.
+// when the difference is no finite number: beyond the single range, or from a
+// stored balance that is NaN or infinite.
 float остаток_после(float остаток, float деньги_сеанса);
 
 // The number of the next session. The counter is a 16-bit signed integer, so a

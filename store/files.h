@@ -5,6 +5,7 @@
 // failure reported means the change did not land: Money.dat and Tariff.dat are
 // replaced whole, and the log's new record stays unseen until Money.dat counts it.
 
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "store/codec.h"
+#include "store/place.h"
 #include "store/records.h"
 
 namespace хранилище {
@@ -34,11 +36,13 @@ enum class Способ_записи {
     Заменой,
 };
 
-// One data file, opened for reading (a missing file is created empty). A data
-// file must be a regular file, reached directly or through symbolic links.
-// Nothing written reaches the disk before закрыть(). The destructor closes a
-// file left open by a failure without reporting anything further; what a
-// replacement had written by then is dropped and the old file stays.
+// One data file, opened for reading (a missing file is created empty; where it
+// cannot be made, it reads as empty, and a save says why). A data file must be
+// a regular file, reached directly or through symbolic links; a link planted by
+// another user where others may write is not followed. Nothing written reaches
+// the disk before закрыть(). The destructor closes a file left open by a
+// failure without reporting anything further; what a replacement had written
+// by then is dropped and the old file stays.
 class Файл_записей {
   public:
     Файл_записей(const char* имя, int длина_записи, Способ_записи способ);
@@ -62,26 +66,40 @@ class Файл_записей {
     // Puts what was written on the disk and closes. A failure is reported only
     // where the file on the disk is still the old one (for a file written in
     // place, a record past the counter may have reached it).
+    //
+    // A file that is replaced keeps what it had: its mode, group, owner,
+    // extended attributes and access control lists. Where a replacement cannot
+    // keep the file as it was (more hard links than one, a file mounted on its
+    // own, a folder where no new file can be made, attributes or an owner that
+    // cannot be carried), the file is written in place instead: written, synced
+    // and read back, and a write that fails part way is undone first.
     void закрыть();
 
   private:
+    // Bytes written at a place, kept until закрыть() for a file that is replaced.
+    struct Правка {
+        std::int64_t начало;
+        std::vector<std::uint8_t> байты;
+    };
+
     std::int64_t смещение(int n) const;
     void писать_на_месте(std::int64_t начало, std::span<const std::uint8_t> слоты);
-    void вернуть_прежнее(std::int64_t начало, std::size_t записано,
-                         const std::vector<std::uint8_t>& прежние, std::int64_t прежний_размер);
-    void заменить();
+    void сохранить(int старый);
+    bool заменить(int старый);
+    bool перенести_свойства(int старый, int новый);
+    void перенести_байты(int старый, int новый);
+    void править_на_месте();
 
-    std::string имя_;
+    Место место_;
     int fd_ = -1;
+    bool открыт_ = false;
+    bool нет_файла_ = false;  // missing, and could not be made: reads as empty
     int длина_;
     Способ_записи способ_;
     bool для_записи_ = false;  // fd_ is open for writing in place
     bool записано_ = false;
-    mode_t права_ = 0;  // of the file as opened
-    uid_t владелец_ = 0;
-    gid_t группа_ = 0;
-    // The whole new contents of a file that is replaced, once something is written.
-    std::vector<std::uint8_t> новое_;
+    struct stat о_ {};  // the file as opened
+    std::vector<Правка> правки_;
 };
 
 template <typename Запись>

@@ -1,24 +1,25 @@
 #include "store/system.h"
 
 #include <fcntl.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
-#include <climits>
 #include <cstdio>
-#include <cstdlib>
 
 namespace хранилище::система {
 
 namespace {
-// open() takes its mode as a variadic argument, so it gets a plain wrapper.
-int открыть(const char* путь, int флаги, mode_t права) {
-    return ::open(путь, флаги, права);
+// openat() takes its mode as a variadic argument, so it gets a plain wrapper.
+int открыть(int папка, const char* имя, int флаги, mode_t права) {
+    return ::openat(папка, имя, флаги, права);
 }
 }  // namespace
 
 const Вызовы& настоящие() {
-    static const Вызовы в{открыть,  ::pread,  ::pwrite, ::fstat,  ::ftruncate, ::fsync,   ::close,
-                          ::fchmod, ::fchown, ::access, ::rename, ::unlink,    ::realpath};
+    static const Вызовы в{открыть,      ::pread,     ::pwrite,    ::fstat,       ::fstatat,
+                          ::ftruncate,  ::fsync,     ::close,     ::fchmod,      ::fchown,
+                          ::faccessat,  ::renameat,  ::unlinkat,  ::readlinkat,  ::lseek,
+                          ::flistxattr, ::fgetxattr, ::fsetxattr, ::fremovexattr};
     return в;
 }
 

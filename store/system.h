@@ -1,7 +1,9 @@
 #pragma once
 // The file system calls the store makes, all through one table. The program uses
 // the C library's own; the fault tests put theirs in, to make any one call fail
-// or stop short, or the process die around it.
+// or stop short, or the process die around it. Names are taken relative to a
+// folder's descriptor (AT_FDCWD for the working folder), so that no path length,
+// no bytes of a folder's name and no folder renamed meanwhile matter.
 
 #include <sys/stat.h>
 #include <sys/types.h>
@@ -9,19 +11,25 @@
 namespace хранилище::система {
 
 struct Вызовы {
-    int (*open)(const char* путь, int флаги, mode_t права);
+    int (*openat)(int папка, const char* имя, int флаги, mode_t права);
     ssize_t (*pread)(int fd, void* буфер, size_t сколько, off_t где);
     ssize_t (*pwrite)(int fd, const void* буфер, size_t сколько, off_t где);
     int (*fstat)(int fd, struct stat* о);
+    int (*fstatat)(int папка, const char* имя, struct stat* о, int флаги);
     int (*ftruncate)(int fd, off_t длина);
     int (*fsync)(int fd);
     int (*close)(int fd);
     int (*fchmod)(int fd, mode_t права);
     int (*fchown)(int fd, uid_t владелец, gid_t группа);
-    int (*access)(const char* путь, int что);
-    int (*rename)(const char* откуда, const char* куда);
-    int (*unlink)(const char* путь);
-    char* (*realpath)(const char* путь, char* куда);
+    int (*faccessat)(int папка, const char* имя, int что, int флаги);
+    int (*renameat)(int из_папки, const char* откуда, int в_папку, const char* куда);
+    int (*unlinkat)(int папка, const char* имя, int флаги);
+    ssize_t (*readlinkat)(int папка, const char* имя, char* куда, size_t сколько);
+    off_t (*lseek)(int fd, off_t где, int откуда);
+    ssize_t (*flistxattr)(int fd, char* имена, size_t сколько);
+    ssize_t (*fgetxattr)(int fd, const char* имя, void* значение, size_t сколько);
+    int (*fsetxattr)(int fd, const char* имя, const void* значение, size_t сколько, int флаги);
+    int (*fremovexattr)(int fd, const char* имя);
 };
 
 // The C library's calls.

@@ -78,9 +78,9 @@ const с::Вызовы& н() {
     return с::настоящие();
 }
 
-int т_open(const char* п, int ф, mode_t м) {
-    if (перед("open") == Решение::Отказать) return отказ();
-    return после(н().open(п, ф, м));
+int т_openat(int п, const char* и, int ф, mode_t м) {
+    if (перед("openat") == Решение::Отказать) return отказ();
+    return после(н().openat(п, и, ф, м));
 }
 ssize_t т_pread(int fd, void* б, size_t n, off_t о) {
     if (перед("pread") == Решение::Отказать) return отказ();
@@ -99,6 +99,10 @@ ssize_t т_pwrite(int fd, const void* б, size_t n, off_t о) {
 int т_fstat(int fd, struct stat* о) {
     if (перед("fstat") == Решение::Отказать) return отказ();
     return после(н().fstat(fd, о));
+}
+int т_fstatat(int п, const char* и, struct stat* о, int ф) {
+    if (перед("fstatat") == Решение::Отказать) return отказ();
+    return после(н().fstatat(п, и, о, ф));
 }
 int т_ftruncate(int fd, off_t д) {
     if (перед("ftruncate") == Решение::Отказать) return отказ();
@@ -124,57 +128,76 @@ int т_fchown(int fd, uid_t в, gid_t г) {
     if (перед("fchown") == Решение::Отказать) return отказ();
     return после(н().fchown(fd, в, г));
 }
-int т_access(const char* п, int ч) {
-    if (перед("access") == Решение::Отказать) return отказ();
-    return после(н().access(п, ч));
+int т_faccessat(int п, const char* и, int ч, int ф) {
+    if (перед("faccessat") == Решение::Отказать) return отказ();
+    return после(н().faccessat(п, и, ч, ф));
 }
-int т_rename(const char* а, const char* б) {
-    if (перед("rename") == Решение::Отказать) return отказ();
-    return после(н().rename(а, б));
+int т_renameat(int па, const char* а, int пб, const char* б) {
+    if (перед("renameat") == Решение::Отказать) return отказ();
+    return после(н().renameat(па, а, пб, б));
 }
-int т_unlink(const char* п) {
-    if (перед("unlink") == Решение::Отказать) return отказ();
-    return после(н().unlink(п));
+int т_unlinkat(int п, const char* и, int ф) {
+    if (перед("unlinkat") == Решение::Отказать) return отказ();
+    return после(н().unlinkat(п, и, ф));
 }
-char* т_realpath(const char* п, char* к) {
-    if (перед("realpath") == Решение::Отказать) {
-        errno = состояние().код;
-        return nullptr;
-    }
-    return после(н().realpath(п, к));
+ssize_t т_readlinkat(int п, const char* и, char* к, size_t n) {
+    if (перед("readlinkat") == Решение::Отказать) return отказ();
+    return после(н().readlinkat(п, и, к, n));
+}
+off_t т_lseek(int fd, off_t г, int о) {
+    if (перед("lseek") == Решение::Отказать) return отказ();
+    return после(н().lseek(fd, г, о));
+}
+ssize_t т_flistxattr(int fd, char* и, size_t n) {
+    if (перед("flistxattr") == Решение::Отказать) return отказ();
+    return после(н().flistxattr(fd, и, n));
+}
+ssize_t т_fgetxattr(int fd, const char* и, void* з, size_t n) {
+    if (перед("fgetxattr") == Решение::Отказать) return отказ();
+    return после(н().fgetxattr(fd, и, з, n));
+}
+int т_fsetxattr(int fd, const char* и, const void* з, size_t n, int ф) {
+    if (перед("fsetxattr") == Решение::Отказать) return отказ();
+    return после(н().fsetxattr(fd, и, з, n, ф));
+}
+int т_fremovexattr(int fd, const char* и) {
+    if (перед("fremovexattr") == Решение::Отказать) return отказ();
+    return после(н().fremovexattr(fd, и));
 }
 
 void поставить() {
-    с::вызовы() = {т_open,   т_pread,  т_pwrite, т_fstat,  т_ftruncate, т_fsync,   т_close,
-                   т_fchmod, т_fchown, т_access, т_rename, т_unlink,    т_realpath};
+    с::вызовы() = {т_openat,     т_pread,     т_pwrite,    т_fstat,       т_fstatat,
+                   т_ftruncate,  т_fsync,     т_close,     т_fchmod,      т_fchown,
+                   т_faccessat,  т_renameat,  т_unlinkat,  т_readlinkat,  т_lseek,
+                   т_flistxattr, т_fgetxattr, т_fsetxattr, т_fremovexattr};
 }
 
-bool только_для_чтения(const char* путь) {
+bool только_для_чтения(int п, const char* и) {
     struct stat о;
-    return ::stat(путь, &о) == 0 && (о.st_mode & S_IWUSR) == 0;
+    return ::fstatat(п, и, &о, 0) == 0 && (о.st_mode & S_IWUSR) == 0;
 }
 
-int п_open(const char* п, int ф, mode_t м) {
-    if ((ф & O_ACCMODE) != O_RDONLY && только_для_чтения(п)) {
+int п_openat(int п, const char* и, int ф, mode_t м) {
+    if ((ф & O_ACCMODE) != O_RDONLY && только_для_чтения(п, и)) {
         errno = EACCES;
         return -1;
     }
-    return н().open(п, ф, м);
+    return н().openat(п, и, ф, м);
 }
 
-int п_access(const char* п, int ч) {
-    if ((ч & W_OK) && только_для_чтения(п)) {
+int п_faccessat(int п, const char* и, int ч, int ф) {
+    if ((ч & W_OK) && только_для_чтения(п, и)) {
         errno = EACCES;
         return -1;
     }
-    return н().access(п, ч);
+    return н().faccessat(п, и, ч, ф);
 }
 
 }  // namespace
 
 Права_пользователя::Права_пользователя() {
-    с::вызовы().open = п_open;
-    с::вызовы().access = п_access;
+    с::вызовы().openat = п_openat;
+    с::вызовы().faccessat = п_faccessat;
 }
 
 Права_пользователя::~Права_пользователя() {

@@ -15,6 +15,7 @@
 #include <iostream>
 #include <optional>
 
+#include "app/start.h"
 #include "faults_support.h"
 #include "session_support.h"
 #include "store/codec.h"
@@ -95,11 +96,32 @@ constexpr const char* прогон_действие = "VREMIKS_SWEEP_ACTION";
 constexpr const char* прогон_номер = "VREMIKS_SWEEP_CALL";
 constexpr const char* прогон_порча = "VREMIKS_SWEEP_FAULT";
 
+// How the files lie: each on its own, so that a save replaces it; or Money.dat
+// and Tariff.dat each with a second hard link, so that a save writes them in
+// place (a replacement would part the links).
+enum class Раскладка { Отдельно, Жёсткие_ссылки };
+
+const char* название(Раскладка р) {
+    return р == Раскладка::Отдельно ? "файлы заменяются" : "файлы пишутся на месте";
+}
+
 class Сбой_ввода_вывода : public тест::Сеанс {
   protected:
     // The files every run starts from: a card of 100 after three sessions, a
     // fourth slot left behind the counter, a table with a value in every record.
     void подготовить_файлы() {
+        подготовить_тексты();
+        if (раскладка == Раскладка::Жёсткие_ссылки) {
+            ASSERT_TRUE(QDir().mkdir("связи"));
+            for (const char* имя : {"Money.dat", "Tariff.dat"}) {
+                ASSERT_EQ(::link(имя, (std::string("связи/") + имя).c_str()), 0);
+            }
+        }
+    }
+
+    Раскладка раскладка = Раскладка::Отдельно;
+
+    void подготовить_тексты() {
         тест::записать_файл("Money.dat", тест::байты_денег(100, 3));
         Байты журнал;
         for (int n = 1; n <= 4; ++n) {
@@ -161,9 +183,10 @@ class Сбой_ввода_вывода : public тест::Сеанс {
                 return {удалось ? окна::Итог : окна::Меню};
             case Действие::Стоимость:
                 return {удалось ? окна::Меню : окна::Ввод_кредита};
-            // Clearing has no handler of its own: a failure ends the program.
+            // A Money.dat that cannot be written is reported and the menu stays;
+            // one that cannot be read ends the program (see что_не_так).
             case Действие::Очистка:
-                return удалось ? QStringList{окна::Меню} : QStringList{};
+                return {окна::Меню};
             case Действие::Тарифы_по_дням:
             case Действие::Тарифы_будни:
                 return {удалось ? окна::Меню : окна::Тарифы};
@@ -227,10 +250,17 @@ class Сбой_ввода_вывода : public тест::Сеанс {
         // Tariff.dat is read before the entry window closes; a failure there leaves it open.
         const bool ввод_открыт =
             д == Действие::Сеанс && сбой_виден && видимые() == QStringList{окна::Ввод_данных};
-        if (видимые() != окна_после(д, !сбой_виден) && !ввод_открыт) {
+        // Clearing has no handler of its own for reading: a Money.dat that cannot
+        // be read ends the program with the short message of a failure.
+        const bool конец_очистки = д == Действие::Очистка && сбой_виден &&
+                                   !сообщения[0].startsWith(тест::общее_сообщение(0, {}).left(40));
+        if (конец_очистки) {
+            if (!закончена() || !видимые().isEmpty()) return "очистка: программа не закончена";
+        } else if (видимые() != окна_после(д, !сбой_виден) && !ввод_открыт) {
             return "окна: " + видимые().join(", ");
+        } else if (закончена()) {
+            return "программа закончена";
         }
-        if (д == Действие::Очистка && закончена() != сбой_виден) return "конец программы не тот";
         if (одна_порча && !лишние_файлы().isEmpty())
             return "осталось: " + лишние_файлы().join(", ");
         return {};
@@ -238,128 +268,149 @@ class Сбой_ввода_вывода : public тест::Сеанс {
 };
 
 TEST_F(Сбой_ввода_вывода, каждый_вызов_по_очереди_ломается_и_ничего_не_рвётся) {
-    int прогонов = 0, плохих = 0;
-    for (const Действие д : все_действия) {
-        SCOPED_TRACE(название(д));
-        Видимое было, стало;
-        std::vector<std::string> вызовы;
-        ASSERT_NO_FATAL_FAILURE(образец(д, было, стало, вызовы));
+    for (const Раскладка р : {Раскладка::Отдельно, Раскладка::Жёсткие_ссылки}) {
+        SCOPED_TRACE(название(р));
+        раскладка = р;
+        int прогонов = 0, плохих = 0;
+        for (const Действие д : все_действия) {
+            SCOPED_TRACE(название(д));
+            Видимое было, стало;
+            std::vector<std::string> вызовы;
+            ASSERT_NO_FATAL_FAILURE(образец(д, было, стало, вызовы));
 
-        struct Вид_порчи {
-            Порча порча;
-            int код;
-            const char* что;
-        };
-        const Вид_порчи виды[] = {{Порча::Ошибка, EIO, "EIO"},
-                                  {Порча::Ошибка, ENOSPC, "ENOSPC"},
-                                  {Порча::Короткая, ENOSPC, "короткая запись"},
-                                  {Порча::Короткая_и_всё, EIO, "короткая запись, дальше всё EIO"}};
-        for (std::size_t k = 1; k <= вызовы.size(); ++k) {
-            for (const Вид_порчи& в : виды) {
-                if (!тест::применима(в.порча, вызовы[k - 1])) continue;
-                ++прогонов;
-                const Видимое итог = выполнить(д, [&] {
-                    return std::make_unique<тест::Сбой_вызовов>(static_cast<int>(k), в.порча,
-                                                                в.код);
-                });
-                const QString беда =
-                    что_не_так(д, было, стало, итог, в.порча != Порча::Короткая_и_всё);
-                if (!беда.isEmpty()) {
-                    ++плохих;
-                    ADD_FAILURE() << название(д) << ", вызов " << k << " (" << вызовы[k - 1]
-                                  << "), " << в.что << ": " << беда.toStdString();
+            struct Вид_порчи {
+                Порча порча;
+                int код;
+                const char* что;
+            };
+            const Вид_порчи виды[] = {
+                {Порча::Ошибка, EIO, "EIO"},
+                {Порча::Ошибка, ENOSPC, "ENOSPC"},
+                {Порча::Короткая, ENOSPC, "короткая запись"},
+                {Порча::Короткая_и_всё, EIO, "короткая запись, дальше всё EIO"}};
+            for (std::size_t k = 1; k <= вызовы.size(); ++k) {
+                for (const Вид_порчи& в : виды) {
+                    if (!тест::применима(в.порча, вызовы[k - 1])) continue;
+                // Written in place, a write that stops half way on a device that
+                // then takes no write at all cannot be undone: that is the one
+                // thing the in-place path cannot survive, like a power cut in the
+                // middle of its one write (docs/reliability.md).
+                if (р == Раскладка::Жёсткие_ссылки && в.порча == Порча::Короткая_и_всё) continue;
+                    ++прогонов;
+                    const Видимое итог = выполнить(д, [&] {
+                        return std::make_unique<тест::Сбой_вызовов>(static_cast<int>(k), в.порча,
+                                                                    в.код);
+                    });
+                    const QString беда =
+                        что_не_так(д, было, стало, итог, в.порча != Порча::Короткая_и_всё);
+                    if (!беда.isEmpty()) {
+                        ++плохих;
+                        ADD_FAILURE() << название(д) << ", вызов " << k << " (" << вызовы[k - 1]
+                                      << "), " << в.что << ": " << беда.toStdString();
+                    }
                 }
             }
         }
+        std::cout << "Сбои вызовов, " << название(р) << ": " << прогонов
+                  << " прогонов, плохих исходов " << плохих << "\n";
+        EXPECT_EQ(плохих, 0);
     }
-    std::cout << "Сбои вызовов: " << прогонов << " прогонов, плохих исходов " << плохих << "\n";
-    EXPECT_EQ(плохих, 0);
 }
 
 // The process dies just before or just after each call, in a child process of
 // its own; afterwards the files are the old or the new ones, and the program
 // makes the same change again as usual.
 TEST_F(Сбой_ввода_вывода, смерть_до_и_после_каждого_вызова_оставляет_целые_файлы) {
-    int прогонов = 0, плохих = 0;
-    const int сразу = std::max(2, std::min(8, QThread::idealThreadCount()));
-    for (const Действие д : все_действия) {
-        SCOPED_TRACE(название(д));
-        Видимое было, стало;
-        std::vector<std::string> вызовы;
-        ASSERT_NO_FATAL_FAILURE(образец(д, было, стало, вызовы));
+    for (const Раскладка р : {Раскладка::Отдельно, Раскладка::Жёсткие_ссылки}) {
+        SCOPED_TRACE(название(р));
+        раскладка = р;
+        int прогонов = 0, плохих = 0;
+        const int сразу = std::max(2, std::min(8, QThread::idealThreadCount()));
+        for (const Действие д : все_действия) {
+            SCOPED_TRACE(название(д));
+            Видимое было, стало;
+            std::vector<std::string> вызовы;
+            ASSERT_NO_FATAL_FAILURE(образец(д, было, стало, вызовы));
 
-        std::vector<Прогон> прогоны;
-        for (std::size_t k = 1; k <= вызовы.size(); ++k) {
-            for (const Порча п : {Порча::Смерть_до, Порча::Смерть_после}) {
-                прогоны.push_back({д, static_cast<int>(k), п});
+            std::vector<Прогон> прогоны;
+            for (std::size_t k = 1; k <= вызовы.size(); ++k) {
+                for (const Порча п : {Порча::Смерть_до, Порча::Смерть_после}) {
+                    прогоны.push_back({д, static_cast<int>(k), п});
+                }
+            }
+            for (std::size_t начало = 0; начало < прогоны.size(); начало += сразу) {
+                std::vector<std::unique_ptr<QProcess>> дети;
+                std::vector<std::unique_ptr<QTemporaryDir>> папки;
+                const std::size_t конец = std::min(прогоны.size(), начало + сразу);
+                for (std::size_t i = начало; i < конец; ++i) {
+                    const Прогон& п = прогоны[i];
+                    папки.push_back(std::make_unique<QTemporaryDir>());
+                    ASSERT_TRUE(QDir::setCurrent(папки.back()->path()));
+                    подготовить_файлы();
+                    auto ребёнок = std::make_unique<QProcess>();
+                    QProcessEnvironment среда = QProcessEnvironment::systemEnvironment();
+                    среда.insert(прогон_папка, папки.back()->path());
+                    среда.insert(прогон_действие, QString::number(static_cast<int>(п.действие)));
+                    среда.insert(прогон_номер, QString::number(п.номер));
+                    среда.insert(прогон_порча, QString::number(static_cast<int>(п.порча)));
+                    ребёнок->setProcessEnvironment(среда);
+                    ребёнок->setProcessChannelMode(QProcess::MergedChannels);
+                    ребёнок->start(QCoreApplication::applicationFilePath(),
+                                   {"--gtest_filter=Сбой_ввода_вывода.прогон_в_своём_процессе"});
+                    дети.push_back(std::move(ребёнок));
+                }
+                for (std::size_t i = начало; i < конец; ++i) {
+                    const Прогон& п = прогоны[i];
+                    QProcess& ребёнок = *дети[i - начало];
+                    ++прогонов;
+                    const bool вышел =
+                        ребёнок.state() == QProcess::NotRunning || ребёнок.waitForFinished(60000);
+                    const int ждали =
+                        п.порча == Порча::Смерть_до ? тест::умер_до : тест::умер_после;
+                    QString беда;
+                    if (!вышел || ребёнок.exitStatus() != QProcess::NormalExit) {
+                        беда = "процесс упал или завис: " + ребёнок.errorString();
+                    } else if (ребёнок.exitCode() != ждали) {
+                        беда = QString("код выхода %1: %2")
+                                   .arg(ребёнок.exitCode())
+                                   .arg(QString::fromUtf8(ребёнок.readAll()).right(2000));
+                    } else {
+                        ASSERT_TRUE(QDir::setCurrent(папки[i - начало]->path()));
+                        const Видимое итог = видимое();
+                        if (итог != было && итог != стало) беда = "файлы ни прежние, ни новые";
+                    }
+                    // The next run of the program takes the folder, clearing what the
+                    // dead one left, and makes the change as usual.
+                    if (беда.isEmpty()) {
+                        закрыть_всё();
+                        сбросить_модуль();
+                        сообщения.clear();
+                        ASSERT_TRUE(QDir::setCurrent(папки[i - начало]->path()));
+                        if (!приложение::занять_папку()) беда = "папка занята";
+                        подойти(д);
+                        сделать(д);
+                        приложение::освободить_папку();
+                        if (!сообщения.isEmpty())
+                            беда = "после смерти изменение не проходит";
+                        else if (!лишние_файлы().isEmpty())
+                            беда = "осталось: " + лишние_файлы().join(", ");
+                        закрыть_всё();
+                    }
+                    if (!беда.isEmpty()) {
+                        ++плохих;
+                        ADD_FAILURE()
+                            << название(д) << ", вызов " << п.номер << " ("
+                            << вызовы[static_cast<std::size_t>(п.номер) - 1] << "), смерть "
+                            << (п.порча == Порча::Смерть_до ? "до" : "после") << ": "
+                            << беда.toStdString();
+                    }
+                }
             }
         }
-        for (std::size_t начало = 0; начало < прогоны.size(); начало += сразу) {
-            std::vector<std::unique_ptr<QProcess>> дети;
-            std::vector<std::unique_ptr<QTemporaryDir>> папки;
-            const std::size_t конец = std::min(прогоны.size(), начало + сразу);
-            for (std::size_t i = начало; i < конец; ++i) {
-                const Прогон& п = прогоны[i];
-                папки.push_back(std::make_unique<QTemporaryDir>());
-                ASSERT_TRUE(QDir::setCurrent(папки.back()->path()));
-                подготовить_файлы();
-                auto ребёнок = std::make_unique<QProcess>();
-                QProcessEnvironment среда = QProcessEnvironment::systemEnvironment();
-                среда.insert(прогон_папка, папки.back()->path());
-                среда.insert(прогон_действие, QString::number(static_cast<int>(п.действие)));
-                среда.insert(прогон_номер, QString::number(п.номер));
-                среда.insert(прогон_порча, QString::number(static_cast<int>(п.порча)));
-                ребёнок->setProcessEnvironment(среда);
-                ребёнок->setProcessChannelMode(QProcess::MergedChannels);
-                ребёнок->start(QCoreApplication::applicationFilePath(),
-                               {"--gtest_filter=Сбой_ввода_вывода.прогон_в_своём_процессе"});
-                дети.push_back(std::move(ребёнок));
-            }
-            for (std::size_t i = начало; i < конец; ++i) {
-                const Прогон& п = прогоны[i];
-                QProcess& ребёнок = *дети[i - начало];
-                ++прогонов;
-                const bool вышел =
-                    ребёнок.state() == QProcess::NotRunning || ребёнок.waitForFinished(60000);
-                const int ждали = п.порча == Порча::Смерть_до ? тест::умер_до : тест::умер_после;
-                QString беда;
-                if (!вышел || ребёнок.exitStatus() != QProcess::NormalExit) {
-                    беда = "процесс упал или завис: " + ребёнок.errorString();
-                } else if (ребёнок.exitCode() != ждали) {
-                    беда = QString("код выхода %1: %2")
-                               .arg(ребёнок.exitCode())
-                               .arg(QString::fromUtf8(ребёнок.readAll()).right(2000));
-                } else {
-                    ASSERT_TRUE(QDir::setCurrent(папки[i - начало]->path()));
-                    const Видимое итог = видимое();
-                    if (итог != было && итог != стало) беда = "файлы ни прежние, ни новые";
-                }
-                // The next run of the program makes the change as usual.
-                if (беда.isEmpty()) {
-                    закрыть_всё();
-                    сбросить_модуль();
-                    сообщения.clear();
-                    ASSERT_TRUE(QDir::setCurrent(папки[i - начало]->path()));
-                    подойти(д);
-                    сделать(д);
-                    if (!сообщения.isEmpty())
-                        беда = "после смерти изменение не проходит";
-                    else if (!лишние_файлы().isEmpty())
-                        беда = "осталось: " + лишние_файлы().join(", ");
-                    закрыть_всё();
-                }
-                if (!беда.isEmpty()) {
-                    ++плохих;
-                    ADD_FAILURE() << название(д) << ", вызов " << п.номер << " ("
-                                  << вызовы[static_cast<std::size_t>(п.номер) - 1] << "), смерть "
-                                  << (п.порча == Порча::Смерть_до ? "до" : "после") << ": "
-                                  << беда.toStdString();
-                }
-            }
-        }
+        std::cout << "Смерть процесса, " << название(р) << ": " << прогонов
+                  << " прогонов, плохих исходов " << плохих << "\n";
+        EXPECT_EQ(плохих, 0);
     }
-    std::cout << "Смерть процесса: " << прогонов << " прогонов, плохих исходов " << плохих << "\n";
-    EXPECT_EQ(плохих, 0);
 }
 
 // The child's side of the test above: the operation in the given folder, with

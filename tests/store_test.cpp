@@ -449,7 +449,7 @@ TEST_F(Файлы, ссылка_остаётся_ссылкой_и_заменя�
 TEST_F(Файлы, новый_и_заменённый_файл_синхронизируются_в_папку) {
     const auto папка_синхронизирована = [](const std::vector<std::string>& вызовы) {
         // The folder is opened and synced after the file's own calls.
-        const auto последний_open = std::find(вызовы.rbegin(), вызовы.rend(), "open");
+        const auto последний_open = std::find(вызовы.rbegin(), вызовы.rend(), "openat");
         return последний_open != вызовы.rend() &&
                std::find(вызовы.rbegin(), последний_open, "fsync") != последний_open;
     };

@@ -291,11 +291,12 @@ TEST_F(Сбой_ввода_вывода, каждый_вызов_по_очере
             for (std::size_t k = 1; k <= вызовы.size(); ++k) {
                 for (const Вид_порчи& в : виды) {
                     if (!тест::применима(в.порча, вызовы[k - 1])) continue;
-                // Written in place, a write that stops half way on a device that
-                // then takes no write at all cannot be undone: that is the one
-                // thing the in-place path cannot survive, like a power cut in the
-                // middle of its one write (docs/reliability.md).
-                if (р == Раскладка::Жёсткие_ссылки && в.порча == Порча::Короткая_и_всё) continue;
+                    // Written in place, a write that stops half way on a device that
+                    // then takes no write at all cannot be undone: that is the one
+                    // thing the in-place path cannot survive, like a power cut in the
+                    // middle of its one write (docs/reliability.md).
+                    if (р == Раскладка::Жёсткие_ссылки && в.порча == Порча::Короткая_и_всё)
+                        continue;
                     ++прогонов;
                     const Видимое итог = выполнить(д, [&] {
                         return std::make_unique<тест::Сбой_вызовов>(static_cast<int>(k), в.порча,

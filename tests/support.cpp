@@ -60,6 +60,12 @@ QString общее_сообщение(int номер) {
     return общее_сообщение(номер, сбой::описание(номер));
 }
 
+QString не_обычный_файл(const QString& файл) {
+    return QStringLiteral("Файл «") + файл +
+           QStringLiteral(
+               "» не открыт: на его месте папка, устройство или канал, а не обычный файл");
+}
+
 namespace {
 
 // Ends the test at once, the way an ASSERT would, with `что` as its message:

@@ -86,6 +86,9 @@ class Предел_файлов {
 QString общее_сообщение(int номер, const QString& описание);
 // The same with the failure's own description.
 QString общее_сообщение(int номер);
+// The description of failure 75 for a data file that is a folder, a device or
+// a pipe, as the user reads it.
+QString не_обычный_файл(const QString& файл);
 
 // Pins QLocale's default for the scope, then restores the Russian default of the run.
 class Локаль {

@@ -267,7 +267,8 @@ TEST_F(Редактор, файл_который_не_открыть_при_со
     ASSERT_TRUE(QFile::remove("Tariff.dat"));
     ASSERT_TRUE(QDir().mkdir("Tariff.dat"));
     сохранить();
-    EXPECT_EQ(сообщения, QStringList{тест::общее_сообщение(сбой::Ошибка_доступа_к_файлу)});
+    EXPECT_EQ(сообщения, QStringList{тест::общее_сообщение(сбой::Ошибка_доступа_к_файлу,
+                                                           тест::не_обычный_файл("Tariff.dat"))});
     EXPECT_EQ(видимые(), QStringList{окна::Тарифы});
     EXPECT_FALSE(закончена());
 }

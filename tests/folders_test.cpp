@@ -1,0 +1,504 @@
+// The data folder as people really have it: run by users who are not root, in
+// folders others share or may not write, with links planted by others, hard
+// links, files mounted on their own, paths longer than the system's limit, a
+// full disk, extended attributes, and whatever earlier copies left behind; and
+// two copies started on the same data at the same instant.
+//
+// The tests run as root in CI; the runs as other users go through setpriv with
+// numeric ids (no account needed) and are skipped, saying why, elsewhere.
+
+#include <fcntl.h>
+#include <ftw.h>
+#include <signal.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QThread>
+#include <cstdio>
+#include <cstdlib>
+#include <functional>
+
+#include "app/start.h"
+#include "common/error_message.h"
+#include "common/failure.h"
+#include "session_support.h"
+#include "tariffs_support.h"
+
+namespace {
+
+using тест::Байты;
+
+constexpr uid_t первый = 4001, второй = 4002;
+constexpr gid_t общая_группа = 4000;
+
+constexpr const char* шаги_среда = "VREMIKS_USER_STEPS";
+constexpr const char* папка_среда = "VREMIKS_USER_DIR_HEX";
+
+bool под_root() {
+    return ::geteuid() == 0;
+}
+
+QString setpriv() {
+    return QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+}
+
+// Makes a folder or file with the owner and mode given (mode last: a change of
+// owner clears the set-group-id bit).
+void папка(const QByteArray& путь, uid_t владелец, gid_t группа, mode_t права) {
+    ASSERT_EQ(::mkdir(путь.constData(), 0700), 0) << путь.toStdString();
+    ASSERT_EQ(::chown(путь.constData(), владелец, группа), 0);
+    ASSERT_EQ(::chmod(путь.constData(), права), 0);
+}
+void файл(const QByteArray& путь, const Байты& байты, uid_t владелец, gid_t группа, mode_t права) {
+    // By bytes: the folder's name may be no text.
+    const int fd = ::open(путь.constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(fd, 0) << путь.toStdString();
+    ASSERT_EQ(::write(fd, байты.data(), байты.size()), static_cast<ssize_t>(байты.size()));
+    ::close(fd);
+    ASSERT_EQ(::chown(путь.constData(), владелец, группа), 0);
+    ASSERT_EQ(::chmod(путь.constData(), права), 0);
+}
+void ссылка(const QByteArray& куда, const QByteArray& путь, uid_t владелец) {
+    ASSERT_EQ(::symlink(куда.constData(), путь.constData()), 0);
+    ASSERT_EQ(::lchown(путь.constData(), владелец, общая_группа), 0);
+}
+
+Байты байты(const QByteArray& путь) {
+    Байты всё;
+    const int fd = ::open(путь.constData(), O_RDONLY);
+    if (fd < 0) return всё;
+    std::uint8_t кусок[4096];
+    for (ssize_t n; (n = ::read(fd, кусок, sizeof кусок)) > 0;)
+        всё.insert(всё.end(), кусок, кусок + n);
+    ::close(fd);
+    return всё;
+}
+
+// Removes a case's folders, whatever bytes their names hold and whatever their modes.
+void убрать(const char* путь) {
+    ::nftw(
+        путь,
+        [](const char* п, const struct stat*, int, FTW*) {
+            ::remove(п);
+            return 0;
+        },
+        16, FTW_DEPTH | FTW_PHYS);
+}
+
+struct Хозяин {
+    uid_t владелец;
+    gid_t группа;
+    mode_t права;
+    nlink_t ссылок;
+    bool operator==(const Хозяин&) const = default;
+};
+Хозяин хозяин(const QByteArray& путь) {
+    struct stat о {};
+    ::lstat(путь.constData(), &о);
+    return {о.st_uid, о.st_gid, о.st_mode & 07777, о.st_nlink};
+}
+void PrintTo(const Хозяин& х, std::ostream* о) {
+    *о << х.владелец << ":" << х.группа << " " << std::oct << х.права << std::dec << " ссылок "
+       << х.ссылок;
+}
+
+// The three data files of a card of 100 with no session yet, and Monday's tariffs.
+void три_файла(const QByteArray& куда, uid_t владелец, gid_t группа, mode_t права) {
+    файл(куда + "/Money.dat", тест::байты_денег(100, 0), владелец, группа, права);
+    файл(куда + "/Result.dat", {}, владелец, группа, права);
+    файл(куда + "/Tariff.dat", тест::файл_тарифов(тест::понедельник()), владелец, группа, права);
+}
+
+// Monday's tariffs with ПонТар1 saved as 99.
+Байты тарифы_99() {
+    std::vector<Тип_тариф> т = тест::понедельник();
+    т[0].Ставка = 99;
+    т.resize(70);
+    return тест::файл_тарифов(т);
+}
+
+// The log after the session of 17:00 to 19:00 on Monday from a card of 250.
+Байты сеанс_с_250() {
+    return тест::в_байты(
+        хранилище::закодировать(Тип_сеанс{"Понедельник", 17, 0, 19, 0, 2, 17.5, 35, 215}));
+}
+
+// An access list of the kind setfacl makes: user::rw-, user:4002:rwx,
+// group::r--, mask::rwx, other::---, as the kernel keeps it in the attribute
+// system.posix_acl_access (version 2, then tag, rights and id per entry).
+Байты список_доступа() {
+    return {0x02, 0x00, 0x00, 0x00,                           // version
+            0x01, 0x00, 0x06, 0x00, 0xFF, 0xFF, 0xFF, 0xFF,   // user::rw-
+            0x02, 0x00, 0x07, 0x00, 0xA2, 0x0F, 0x00, 0x00,   // user:4002:rwx
+            0x04, 0x00, 0x04, 0x00, 0xFF, 0xFF, 0xFF, 0xFF,   // group::r--
+            0x10, 0x00, 0x07, 0x00, 0xFF, 0xFF, 0xFF, 0xFF,   // mask::rwx
+            0x20, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0xFF, 0xFF};  // other::---
+}
+
+Байты атрибут(const QByteArray& путь, const char* имя) {
+    Байты значение(4096);
+    const ssize_t n = ::lgetxattr(путь.constData(), имя, значение.data(), значение.size());
+    значение.resize(n < 0 ? 0 : static_cast<std::size_t>(n));
+    return значение;
+}
+
+QString общее(int номер, const QString& описание) {
+    return тест::общее_сообщение(номер, описание);
+}
+
+// What a run of the program as another user showed.
+struct Показано {
+    QStringList сообщения;
+    QString вывод;  // all it printed, for a failure's report
+};
+
+// Runs the steps (see Как_пользователь.шаги) in folder `папка` as user
+// `кто` of group 4000, with no other group, in a process of its own.
+Показано как_пользователь(uid_t кто, const QByteArray& папка, const QString& шаги) {
+    QProcess п;
+    QProcessEnvironment среда = QProcessEnvironment::systemEnvironment();
+    среда.insert(шаги_среда, шаги);
+    // Hex: the folder's name may be bytes that are no text.
+    среда.insert(
+        папка_среда,
+        QString::fromLatin1(QFileInfo(QFile::decodeName(папка)).isAbsolute()
+                                ? папка.toHex()
+                                : (QFile::encodeName(QDir::currentPath()) + "/" + папка).toHex()));
+    среда.insert("HOME", "/tmp");
+    п.setProcessEnvironment(среда);
+    п.setProcessChannelMode(QProcess::MergedChannels);
+    п.start(setpriv(),
+            {QStringLiteral("--reuid=%1").arg(кто), QStringLiteral("--regid=%1").arg(общая_группа),
+             "--clear-groups", "--", QCoreApplication::applicationFilePath(),
+             "--gtest_filter=Как_пользователь.шаги_в_своём_процессе"});
+    Показано п_;
+    if (!п.waitForFinished(120000)) {
+        п.kill();
+        п.waitForFinished();
+    }
+    п_.вывод = QString::fromUtf8(п.readAll());
+    for (const QString& строка : п_.вывод.split('\n')) {
+        if (строка.startsWith("сообщение\t")) {
+            п_.сообщения << строка.mid(10).replace("\\n", "\n");
+        }
+    }
+    EXPECT_EQ(п.exitCode(), 0) << п_.вывод.toStdString();
+    return п_;
+}
+
+// Whether process `pid` holds a kernel lock (flock) on `путь`, as /proc/locks
+// lists it: "1: FLOCK  ADVISORY  WRITE 1234 fd:01:5678 0 EOF".
+bool держит(qint64 pid, const QByteArray& путь) {
+    struct stat о;
+    if (::stat(путь.constData(), &о) != 0) return false;
+    QFile замки("/proc/locks");
+    if (!замки.open(QIODevice::ReadOnly)) return false;
+    const QByteArray узел = ":" + QByteArray::number(static_cast<qulonglong>(о.st_ino));
+    for (const QByteArray& строка : замки.readAll().split('\n')) {
+        const QList<QByteArray> поля = строка.simplified().split(' ');
+        if (поля.size() >= 6 && поля[1] == "FLOCK" && поля[4] == QByteArray::number(pid) &&
+            поля[5].endsWith(узел)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool дождаться_замка(const QProcess& п, const QByteArray& путь) {
+    for (int i = 0; i < 500; ++i) {
+        if (держит(п.processId(), путь)) return true;
+        QThread::msleep(20);
+    }
+    return false;
+}
+
+// The program itself, started in the working folder (inherited as it is, so
+// that its name may be any bytes).
+std::unique_ptr<QProcess> программа() {
+    auto п = std::make_unique<QProcess>();
+    QProcessEnvironment среда = QProcessEnvironment::systemEnvironment();
+    среда.insert("QT_QPA_PLATFORM", "offscreen");
+    п->setProcessEnvironment(среда);
+    п->start(VREMIKS_PROGRAM, QStringList{});
+    EXPECT_TRUE(п->waitForStarted(10000));
+    return п;
+}
+
+void остановить(QProcess& п) {
+    п.kill();
+    п.waitForFinished(10000);
+}
+
+QString занята(const QString& папка) {
+    return QStringLiteral("Программа уже работает с данными в папке «") + папка +
+           QStringLiteral(
+               "». Две копии в одной папке могут потерять сеансы или деньги, поэтому "
+               "эта копия закрывается.");
+}
+
+class Папки : public тест::Сеанс {
+  protected:
+    void SetUp() override {
+        тест::Сеанс::SetUp();
+        // Other users pass through to the folders of a case.
+        ASSERT_EQ(::chmod(".", 0755), 0);
+        база_ = QFile::encodeName(QDir::currentPath());
+    }
+
+    QByteArray база_;
+};
+
+// --- as other users -----------------------------------------------------------
+
+// One run of the program as user `кто`: its steps, and the messages it must
+// show ("{база}" stands for the case's folder).
+struct Запуск {
+    uid_t кто;
+    QString шаги;
+    QStringList сообщения;
+};
+
+struct Случай_пользователей {
+    const char* что;
+    std::function<void(const QByteArray& база)> подготовить;
+    QByteArray папка;  // where the program runs
+    std::vector<Запуск> запуски;
+    std::function<void(const QByteArray& база)> проверить;
+};
+
+TEST_F(Папки, программа_от_имени_пользователей_в_их_папках) {
+    if (!под_root()) GTEST_SKIP() << "чтобы запускать программу от имени других, нужен root";
+    if (setpriv().isEmpty()) GTEST_SKIP() << "нет setpriv";
+    const QByteArray кп1251 = "\xD4\xE0\xED\xED\xFB\xE5";  // «Данные» in code page 1251
+    const auto нет_записи = [](const char* файл) {
+        return общее(сбой::Доступ_запрещен,
+                     QStringLiteral("Файл «%1» не записан: нет права записи в файл").arg(файл));
+    };
+    const Сбой чужая_ссылка(
+        сбой::Доступ_запрещен,
+        "Файл «Money.dat» не открыт: это символическая ссылка пользователя «4002» в папке "
+        "«{база}/д», куда пишут и другие; по чужим ссылкам программа не пишет и не читает");
+    const Случай_пользователей случаи[] = {
+        {"папка без права записи, файлы с правом записи",
+         [](const QByteArray&) {
+             папка("д", 0, 0, 0755);
+             три_файла("д", первый, общая_группа, 0644);
+         },
+         "д",
+         {{первый, "стоимость=250;сеанс;тарифы;очистка", {}}},
+         [](const QByteArray&) {
+             EXPECT_EQ(байты("д/Money.dat"), тест::байты_денег(215, 0));
+             EXPECT_EQ(байты("д/Result.dat"), сеанс_с_250());
+             EXPECT_EQ(байты("д/Tariff.dat"), тарифы_99());
+             for (const char* ф : {"д/Money.dat", "д/Tariff.dat"})
+                 EXPECT_EQ(хозяин(ф), (Хозяин{первый, общая_группа, 0644, 1}));
+             EXPECT_EQ(QDir("д").entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
+         }},
+        {"файлы только для чтения",
+         [](const QByteArray&) {
+             папка("д", первый, общая_группа, 0755);
+             три_файла("д", первый, общая_группа, 0444);
+         },
+         "д",
+         {{первый,
+           "стоимость=250;сеанс;тарифы;очистка",
+           {нет_записи("Money.dat"), нет_записи("Result.dat"), нет_записи("Tariff.dat"),
+            нет_записи("Money.dat")}}},
+         [](const QByteArray&) {
+             EXPECT_EQ(байты("д/Money.dat"), тест::байты_денег(100, 0));
+             EXPECT_EQ(байты("д/Result.dat"), Байты{});
+             EXPECT_EQ(байты("д/Tariff.dat"), тест::файл_тарифов(тест::понедельник()));
+         }},
+        // The second user's save may not give the file back to the first; the
+        // file is written in place and stays the first user's.
+        {"папка группы, стоимость сохраняет второй, сеанс учитывает первый",
+         [](const QByteArray&) {
+             папка("д", 0, общая_группа, 02770);
+             три_файла("д", первый, общая_группа, 0660);
+         },
+         "д",
+         {{второй, "стоимость=250", {}}, {первый, "сеанс", {}}, {второй, "тарифы", {}}},
+         [](const QByteArray&) {
+             EXPECT_EQ(байты("д/Money.dat"), тест::байты_денег(215, 1));
+             EXPECT_EQ(байты("д/Result.dat"), сеанс_с_250());
+             EXPECT_EQ(байты("д/Tariff.dat"), тарифы_99());
+             for (const char* ф : {"д/Money.dat", "д/Result.dat", "д/Tariff.dat"})
+                 EXPECT_EQ(хозяин(ф), (Хозяин{первый, общая_группа, 0660, 1})) << ф;
+         }},
+        {"имя папки в кодовой странице 1251",
+         [кп1251](const QByteArray&) {
+             папка(кп1251, первый, общая_группа, 0700);
+             три_файла(кп1251, первый, общая_группа, 0600);
+         },
+         кп1251,
+         {{первый, "занять;стоимость=250;сеанс;тарифы", {}}},
+         [кп1251](const QByteArray&) {
+             EXPECT_EQ(байты(кп1251 + "/Money.dat"), тест::байты_денег(215, 1));
+             EXPECT_EQ(байты(кп1251 + "/Tariff.dat"), тарифы_99());
+             EXPECT_EQ(хозяин(кп1251 + "/Money.dat"), (Хозяин{первый, общая_группа, 0600, 1}));
+         }},
+        {"папка ссылок только для чтения",
+         [](const QByteArray&) {
+             папка("карта", первый, общая_группа, 0755);
+             три_файла("карта", первый, общая_группа, 0644);
+             папка("д", 0, 0, 0755);
+             for (const char* имя : {"Money.dat", "Result.dat", "Tariff.dat"})
+                 ссылка(QByteArray("../карта/") + имя, QByteArray("д/") + имя, первый);
+             ASSERT_EQ(::chmod("д", 0555), 0);
+         },
+         "д",
+         {{первый, "занять;стоимость=250;сеанс;тарифы", {}}},
+         [](const QByteArray&) {
+             EXPECT_TRUE(QFileInfo("д/Money.dat").isSymLink());
+             EXPECT_EQ(байты("карта/Money.dat"), тест::байты_денег(215, 1));
+             EXPECT_EQ(байты("карта/Tariff.dat"), тарифы_99());
+             EXPECT_EQ(QDir("карта").entryList(QDir::Files | QDir::Hidden).size(), 3);
+         }},
+        // A member of the group replaces Money.dat with a link to the first
+        // user's private notes: nothing is read or written through it.
+        {"ссылка второго в общей папке на личный файл первого",
+         [](const QByteArray& база) {
+             папка("дом", первый, общая_группа, 0700);
+             файл("дом/заметки.txt", Байты(16, 'z'), первый, общая_группа, 0600);
+             папка("д", 0, общая_группа, 02770);
+             три_файла("д", первый, общая_группа, 0660);
+             ASSERT_EQ(::unlink("д/Money.dat"), 0);
+             ссылка(база + "/дом/заметки.txt", "д/Money.dat", второй);
+         },
+         "д",
+         // The card window reads Money.dat with no handler of its own: the
+         // program ends on it. The session reports it and goes on.
+         {{первый,
+           "стоимость=250;сеанс",
+           {сообщение_о_сбое(чужая_ссылка),
+            общее(сбой::Доступ_запрещен, чужая_ссылка.описание())}}},
+         [](const QByteArray&) {
+             EXPECT_EQ(байты("дом/заметки.txt"), Байты(16, 'z'));
+             EXPECT_EQ(байты("д/Result.dat"), Байты{});
+         }},
+        {"своя ссылка в общей папке и чужая в папке только своей",
+         [](const QByteArray& база) {
+             папка("карта", первый, общая_группа, 0700);
+             три_файла("карта", первый, общая_группа, 0600);
+             папка("д", 0, общая_группа, 02770);
+             ссылка(база + "/карта/Money.dat", "д/Money.dat", первый);
+             папка("д/своя", первый, общая_группа, 0700);
+             ссылка(база + "/карта/Tariff.dat", "д/Tariff.dat", первый);
+             ссылка(база + "/карта/Result.dat", "д/своя/журнал", второй);
+             ссылка("своя/журнал", "д/Result.dat", первый);
+         },
+         "д",
+         {{первый, "стоимость=250;сеанс", {}}},
+         [](const QByteArray&) {
+             EXPECT_EQ(байты("карта/Money.dat"), тест::байты_денег(215, 1));
+             EXPECT_EQ(байты("карта/Result.dat"), сеанс_с_250());
+         }},
+        // The owner's own access list and attribute go with the file into its
+        // replacement.
+        {"список доступа и атрибут пользователя",
+         [](const QByteArray&) {
+             папка("д", первый, общая_группа, 0700);
+             три_файла("д", первый, общая_группа, 0640);
+             ASSERT_EQ(::setxattr("д/Money.dat", "user.метка", "карта", 10, 0), 0);
+             const Байты список = список_доступа();
+             ASSERT_EQ(::setxattr("д/Money.dat", "system.posix_acl_access", список.data(),
+                                  список.size(), 0),
+                       0);
+         },
+         "д",
+         {{первый, "стоимость=250", {}}},
+         [](const QByteArray&) {
+             EXPECT_EQ(байты("д/Money.dat"), тест::байты_денег(250, 0));
+             EXPECT_EQ(атрибут("д/Money.dat", "user.метка"),
+                       Байты({0xD0, 0xBA, 0xD0, 0xB0, 0xD1, 0x80, 0xD1, 0x82, 0xD0, 0xB0}));
+             EXPECT_EQ(атрибут("д/Money.dat", "system.posix_acl_access"), список_доступа());
+             EXPECT_EQ(хозяин("д/Money.dat").права, 0670u);
+         }},
+    };
+    for (const Случай_пользователей& с : случаи) {
+        SCOPED_TRACE(с.что);
+        новый_случай();
+        ASSERT_EQ(::chmod(".", 0755), 0);
+        const QByteArray база = QFile::encodeName(QDir::currentPath());
+        ASSERT_NO_FATAL_FAILURE(с.подготовить(база));
+        for (const Запуск& з : с.запуски) {
+            SCOPED_TRACE(з.шаги.toStdString());
+            QStringList сообщения = з.сообщения;
+            сообщения.replaceInStrings("{база}", QFile::decodeName(база));
+            EXPECT_EQ(как_пользователь(з.кто, с.папка, з.шаги).сообщения, сообщения);
+        }
+        с.проверить(база);
+        for (const char* п : {"д", "карта", "дом", кп1251.constData()}) {
+            ::chmod(п, 0700);
+            убрать(п);
+        }
+    }
+}
+
+// The other user's side of the test above: the steps, in the folder given, each
+// from a fresh start of the program, and the messages each shows printed one a
+// line. Run alone it has nothing to do.
+//   стоимость=N  the card value N entered and saved
+//   сеанс        Monday 17:00 to 19:00 entered, the result window left
+//   тарифы       ПонТар1 set to 99 and the table saved by days
+//   очистка      the log cleared
+//   занять       the folder taken as at program start
+class Как_пользователь : public тест::Сеанс {
+  protected:
+    void шаг(const QString& что) {
+        if (что.startsWith("стоимость=")) {
+            в_меню();
+            нажать(меню::Кредит);
+            // A Money.dat that cannot be read ends the program instead.
+            if (!окно(окна::Ввод_кредита)) return;
+            ввести(ввод_кредита::Кредит2, что.mid(10));
+            нажать(ввод_кредита::да);
+        } else if (что == "сеанс") {
+            учесть({});
+            if (окно(окна::Итог)) нажать(итог::Выход);
+        } else if (что == "тарифы") {
+            в_меню();
+            нажать(меню::Тарифы1);
+            if (!окно(окна::Тарифы)) return;
+            ввести(окна::Тарифы, "ПонТар1", "99");
+            нажать(редактор_тарифов::СохранТарифов);
+        } else if (что == "очистка") {
+            в_меню();
+            нажать(меню::Удаление1);
+            нажать(вопрос_удаление::да2);
+        } else if (что == "занять") {
+            занят_ = приложение::занять_папку();
+        } else {
+            FAIL() << "нет такого шага: " << что.toStdString();
+        }
+    }
+    bool занят_ = false;
+};
+
+TEST_F(Как_пользователь, шаги_в_своём_процессе) {
+    const char* папка = std::getenv(папка_среда);
+    if (!папка) GTEST_SKIP() << "запускается только из теста папок от имени пользователей";
+    ASSERT_EQ(::chdir(QByteArray::fromHex(папка).constData()), 0);
+    for (const QString& что : QString::fromUtf8(std::getenv(шаги_среда)).split(';')) {
+        сообщения.clear();
+        шаг(что);
+        for (QString с : сообщения)
+            std::printf("сообщение\t%s\n", qPrintable(с.replace("\n", "\\n")));
+        std::fflush(stdout);
+        формы::закончить_программу(0);
+        тест::обработать_события();
+        формы::сбросить_окончание();
+        сбросить_модуль();
+    }
+    if (занят_) приложение::освободить_папку();
+}
+
+}  // namespace

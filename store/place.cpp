@@ -111,7 +111,18 @@ int повторять_открытие(int папка, const char* имя, int 
 }
 
 QString Место::папка_для_сообщения() const {
-    const std::string путь = путь_папки_.empty() ? рабочая_папка() : путь_папки_;
+    std::string путь = путь_папки_.empty() ? рабочая_папка() : путь_папки_;
+    // The folder a link led to, as the system names it now, without the links'
+    // "..": where the system can say it.
+    if (папка_ != AT_FDCWD) {
+        std::string свой(PATH_MAX, '\0');
+        const std::string дескриптор = "/proc/self/fd/" + std::to_string(папка_);
+        const ssize_t n = ::readlink(дескриптор.c_str(), свой.data(), свой.size());
+        if (n > 0 && static_cast<std::size_t>(n) < свой.size() && свой[0] == '/') {
+            свой.resize(static_cast<std::size_t>(n));
+            путь = свой;
+        }
+    }
     if (путь.empty()) return QStringLiteral("рабочая папка программы");
     return QFile::decodeName(QByteArray::fromStdString(путь));
 }

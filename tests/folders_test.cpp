@@ -194,32 +194,6 @@ struct Показано {
     return п_;
 }
 
-// Whether process `pid` holds a kernel lock (flock) on `путь`, as /proc/locks
-// lists it: "1: FLOCK  ADVISORY  WRITE 1234 fd:01:5678 0 EOF".
-bool держит(qint64 pid, const QByteArray& путь) {
-    struct stat о;
-    if (::stat(путь.constData(), &о) != 0) return false;
-    QFile замки("/proc/locks");
-    if (!замки.open(QIODevice::ReadOnly)) return false;
-    const QByteArray узел = ":" + QByteArray::number(static_cast<qulonglong>(о.st_ino));
-    for (const QByteArray& строка : замки.readAll().split('\n')) {
-        const QList<QByteArray> поля = строка.simplified().split(' ');
-        if (поля.size() >= 6 && поля[1] == "FLOCK" && поля[4] == QByteArray::number(pid) &&
-            поля[5].endsWith(узел)) {
-            return true;
-        }
-    }
-    return false;
-}
-
-bool дождаться_замка(const QProcess& п, const QByteArray& путь) {
-    for (int i = 0; i < 500; ++i) {
-        if (держит(п.processId(), путь)) return true;
-        QThread::msleep(20);
-    }
-    return false;
-}
-
 // The program itself, started in the working folder (inherited as it is, so
 // that its name may be any bytes).
 std::unique_ptr<QProcess> программа() {
@@ -441,6 +415,193 @@ TEST_F(Папки, программа_от_имени_пользователей
             убрать(п);
         }
     }
+}
+
+// --- one copy per card's data ---------------------------------------------------
+
+// Whatever an earlier version's lock file left, or a copy killed right after
+// it took the folder: the next start runs, and leaves the file alone.
+TEST_F(Папки, остатки_прежних_замков_не_мешают_запуску) {
+    struct Случай {
+        const char* что;
+        std::function<void()> оставить;
+    };
+    const Случай случаи[] = {
+        {"пустой файл", [] { файл(".vremiks.lock", {}, 0, 0, 0644); }},
+        {"мусор", [] { файл(".vremiks.lock", Байты(40, 0xFE), 0, 0, 0644); }},
+        {"папка", [] { папка(".vremiks.lock", 0, 0, 0755); }},
+        {"без права чтения",
+         [] {
+             файл(".vremiks.lock", {'1', '\n'}, второй, второй, 0);
+         }},
+        {"с другой машины",
+         [] {
+             const QByteArray т = "4242\nvremiks\nдругая-машина\n";
+             файл(".vremiks.lock", Байты(т.begin(), т.end()), 0, 0, 0644);
+         }},
+        {"копия убита сразу после запуска",
+         [] {
+             auto п = программа();
+             ASSERT_TRUE(тест::дождаться_замка(*п, "."));
+             остановить(*п);
+         }},
+    };
+    for (const Случай& с : случаи) {
+        SCOPED_TRACE(с.что);
+        новый_случай();
+        ASSERT_NO_FATAL_FAILURE(с.оставить());
+        const Байты было = байты(".vremiks.lock");
+        EXPECT_TRUE(приложение::занять_папку());
+        EXPECT_TRUE(сообщения.isEmpty());
+        приложение::освободить_папку();
+        EXPECT_EQ(байты(".vremiks.lock"), было);
+    }
+}
+
+// A second copy comes to the data the first one works on, by the same folder,
+// by hard links, by links or from the folder the links lead to: it says so,
+// names the folder, and touches nothing. Once the first has gone, it runs.
+TEST_F(Папки, вторая_копия_по_любой_дороге_к_тем_же_данным_не_запускается) {
+    const QByteArray кп1251 = "\xD4\xE0\xED\xED\xFB\xE5";
+    struct Случай {
+        const char* что;
+        std::function<void()> подготовить;
+        QByteArray первая;               // where the first copy runs
+        std::vector<QByteArray> держит;  // what it must hold, from there
+        QByteArray вторая;               // where the second starts
+        QByteArray занята;               // the folder its message names
+    };
+    const auto папка_с_данными = [](const QByteArray& имя) {
+        папка(имя, 0, 0, 0755);
+        три_файла(имя, 0, 0, 0644);
+    };
+    const auto папка_ссылок = [&](const QByteArray& имя, const QByteArray& куда) {
+        папка_с_данными(куда);
+        папка(имя, 0, 0, 0755);
+        for (const char* ф : {"Money.dat", "Result.dat", "Tariff.dat"})
+            ссылка("../" + куда + "/" + ф, имя + "/" + ф, 0);
+    };
+    const Случай случаи[] = {
+        {"та же папка", [&] { папка_с_данными("а"); }, "а", {".", "Money.dat"}, "а", "а"},
+        {"имя папки в кодовой странице 1251",
+         [&] { папка_с_данными(кп1251); },
+         кп1251,
+         {"."},
+         кп1251,
+         кп1251},
+        {"жёсткие ссылки на файлы первой папки",
+         [&] {
+             папка_с_данными("а");
+             папка("б", 0, 0, 0755);
+             for (const char* ф : {"/Money.dat", "/Result.dat", "/Tariff.dat"})
+                 ASSERT_EQ(
+                     ::link(("а" + QByteArray(ф)).constData(), ("б" + QByteArray(ф)).constData()),
+                     0);
+         },
+         "а",
+         {".", "Money.dat", "Result.dat", "Tariff.dat"},
+         "б",
+         "б"},
+        {"первая по ссылкам, вторая в папке, куда они ведут",
+         [&] { папка_ссылок("а", "карта"); },
+         "а",
+         {".", "../карта"},
+         "карта",
+         "карта"},
+        {"первая в папке данных, вторая по ссылкам на неё",
+         [&] { папка_ссылок("а", "карта"); },
+         "карта",
+         {"."},
+         "а",
+         "карта"},
+    };
+    for (const Случай& с : случаи) {
+        SCOPED_TRACE(с.что);
+        новый_случай();
+        const QByteArray база = QFile::encodeName(QDir::currentPath());
+        ASSERT_NO_FATAL_FAILURE(с.подготовить());
+        ASSERT_EQ(::chdir(с.первая.constData()), 0);
+        auto первая = программа();
+        for (const QByteArray& что : с.держит)
+            EXPECT_TRUE(тест::дождаться_замка(*первая, что)) << что.toStdString();
+        ASSERT_EQ(::chdir((база + "/" + с.вторая).constData()), 0);
+        const QStringList было = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+
+        EXPECT_FALSE(приложение::занять_папку());
+        EXPECT_EQ(сообщения, QStringList{занята(QFile::decodeName(база + "/" + с.занята))});
+        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System), было);
+        EXPECT_EQ(первая->state(), QProcess::Running);
+
+        остановить(*первая);
+        сообщения.clear();
+        EXPECT_TRUE(приложение::занять_папку());
+        EXPECT_TRUE(сообщения.isEmpty());
+        приложение::освободить_папку();
+        ASSERT_EQ(::chdir(база.constData()), 0);
+        убрать(кп1251.constData());
+    }
+}
+
+constexpr const char* копия_среда = "VREMIKS_RACE_COPY";
+
+// Two copies started on one folder at the same instant, many times over: each
+// time exactly one takes it and the other gives up.
+TEST_F(Папки, две_копии_запущенные_разом_одна_работает) {
+    for (int раз = 0; раз < 25; ++раз) {
+        SCOPED_TRACE(раз);
+        новый_случай();
+        три_файла(".", 0, 0, 0644);
+        std::unique_ptr<QProcess> копии[2];
+        for (auto& к : копии) {
+            к = std::make_unique<QProcess>();
+            QProcessEnvironment среда = QProcessEnvironment::systemEnvironment();
+            среда.insert(копия_среда, "1");
+            к->setProcessEnvironment(среда);
+            к->start(QCoreApplication::applicationFilePath(),
+                     {"--gtest_filter=Папки_копия.занять_в_своём_процессе"});
+        }
+        // Both ready, then both let go at once.
+        for (auto& к : копии) {
+            while (!к->readAll().contains("готова")) ASSERT_TRUE(к->waitForReadyRead(30000));
+        }
+        for (auto& к : копии) к->write("\n");
+        QStringList итоги;
+        for (auto& к : копии) {
+            QByteArray вывод;
+            while (!вывод.contains("взята") && !вывод.contains("занята")) {
+                ASSERT_TRUE(к->waitForReadyRead(30000)) << вывод.toStdString();
+                вывод += к->readAll();
+            }
+            итоги << (вывод.contains("занята") ? "занята" : "взята");
+        }
+        итоги.sort();
+        EXPECT_EQ(итоги, (QStringList{"взята", "занята"}));
+        for (auto& к : копии) {
+            к->closeWriteChannel();
+            EXPECT_TRUE(к->waitForFinished(30000));
+        }
+        EXPECT_EQ(байты("Money.dat"), тест::байты_денег(100, 0));
+    }
+}
+
+// One copy's side of the race above: ready, the start signal, the folder
+// taken or not, and held until told to end.
+TEST(Папки_копия, занять_в_своём_процессе) {
+    if (!std::getenv(копия_среда)) GTEST_SKIP() << "запускается только из теста двух копий";
+    QStringList сообщения;
+    формы::установить_ответчик([&](const QString& т) { сообщения << т; });
+    std::printf("готова\n");
+    std::fflush(stdout);
+    char строка[8];
+    ASSERT_NE(std::fgets(строка, sizeof строка, stdin), nullptr);
+    const bool взята = приложение::занять_папку();
+    std::printf(взята ? "взята\n" : "занята\n");
+    std::fflush(stdout);
+    EXPECT_EQ(сообщения.isEmpty(), взята);
+    while (std::fgets(строка, sizeof строка, stdin)) {
+    }
+    if (взята) приложение::освободить_папку();
+    формы::установить_ответчик({});
 }
 
 // The other user's side of the test above: the steps, in the folder given, each

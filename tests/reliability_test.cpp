@@ -26,7 +26,7 @@ using тест::Байты;
 class Папка_данных : public тест::Сеанс {};
 
 // One copy per data folder: a second copy tells the user and ends without
-// touching the files; once the first has died, its lock is taken over.
+// touching the files; once the first has died, the folder is free again.
 TEST_F(Папка_данных, вторая_копия_в_той_же_папке_не_запускается) {
     QProcess первая;
     QProcessEnvironment среда = QProcessEnvironment::systemEnvironment();
@@ -35,8 +35,7 @@ TEST_F(Папка_данных, вторая_копия_в_той_же_папк�
     первая.setWorkingDirectory(QDir::currentPath());
     первая.start(VREMIKS_PROGRAM, QStringList{});
     ASSERT_TRUE(первая.waitForStarted(10000));
-    for (int i = 0; i < 500 && !QFileInfo::exists(".vremiks.lock"); ++i) QThread::msleep(20);
-    ASSERT_TRUE(QFileInfo::exists(".vremiks.lock"));
+    ASSERT_TRUE(тест::дождаться_замка(первая, "."));
 
     EXPECT_FALSE(приложение::занять_папку());
     ASSERT_EQ(сообщения.size(), 1);

@@ -1,8 +1,11 @@
 #include "support.h"
 
+#include <sys/stat.h>
+
 #include <QCoreApplication>
 #include <QFile>
 #include <QPlainTextEdit>
+#include <QThread>
 #include <stdexcept>
 
 #include "app/start.h"
@@ -45,6 +48,32 @@ void напечатать(QWidget* w, const QString& т) {
             QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(с), Qt::NoModifier);
         }
     }
+}
+
+// Whether process `pid` holds a kernel lock (flock) on `путь`, as /proc/locks
+// lists it: "1: FLOCK  ADVISORY  WRITE 1234 fd:01:5678 0 EOF".
+bool держит_замок(qint64 pid, const QByteArray& путь) {
+    struct stat о;
+    if (::stat(путь.constData(), &о) != 0) return false;
+    QFile замки("/proc/locks");
+    if (!замки.open(QIODevice::ReadOnly)) return false;
+    const QByteArray узел = ":" + QByteArray::number(static_cast<qulonglong>(о.st_ino));
+    for (const QByteArray& строка : замки.readAll().split('\n')) {
+        const QList<QByteArray> поля = строка.simplified().split(' ');
+        if (поля.size() >= 6 && поля[1] == "FLOCK" && поля[4] == QByteArray::number(pid) &&
+            поля[5].endsWith(узел)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool дождаться_замка(const QProcess& п, const QByteArray& путь) {
+    for (int i = 0; i < 500; ++i) {
+        if (держит_замок(п.processId(), путь)) return true;
+        QThread::msleep(20);
+    }
+    return false;
 }
 
 QString общее_сообщение(int номер, const QString& описание) {

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QLocale>
+#include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
@@ -80,6 +81,12 @@ class Предел_файлов {
   private:
     rlimit прежний_{};
 };
+
+// Whether process `pid` holds a kernel lock (flock) on the file or folder
+// `путь`, as /proc/locks lists the locks.
+bool держит_замок(qint64 pid, const QByteArray& путь);
+// Waits, a while at most, until the process holds it.
+bool дождаться_замка(const QProcess& процесс, const QByteArray& путь);
 
 // The common error message of the guarded procedures for a failure, word for
 // word as the user reads it: the tests' one copy of its text.

@@ -160,7 +160,7 @@ struct Показано {
     QString вывод;  // all it printed, for a failure's report
 };
 
-// Runs the steps (see Как_пользователь.шаги) in folder `папка` as user
+// Runs the steps (see Папки::шаг) in folder `папка` as user
 // `кто` of group 4000, with no other group, in a process of its own.
 Показано как_пользователь(uid_t кто, const QByteArray& папка, const QString& шаги) {
     QProcess п;
@@ -178,7 +178,7 @@ struct Показано {
     п.start(setpriv(),
             {QStringLiteral("--reuid=%1").arg(кто), QStringLiteral("--regid=%1").arg(общая_группа),
              "--clear-groups", "--", QCoreApplication::applicationFilePath(),
-             "--gtest_filter=Как_пользователь.шаги_в_своём_процессе"});
+             "--gtest_filter=Папки.шаги_в_своём_процессе"});
     Показано п_;
     if (!п.waitForFinished(120000)) {
         п.kill();
@@ -224,10 +224,59 @@ class Папки : public тест::Сеанс {
         тест::Сеанс::SetUp();
         // Other users pass through to the folders of a case.
         ASSERT_EQ(::chmod(".", 0755), 0);
-        база_ = QFile::encodeName(QDir::currentPath());
     }
 
-    QByteArray база_;
+    // One step as a user takes it, from a fresh start of the program:
+    //   стоимость=N  the card value N entered and saved
+    //   сеанс        Monday 17:00 to 19:00 entered, the result window left
+    //   тарифы       ПонТар1 set to 99 and the table saved by days
+    //   очистка      the log cleared
+    //   занять       the folder taken as at program start
+    void шаг(const QString& что) {
+        if (что.startsWith("стоимость=")) {
+            в_меню();
+            нажать(меню::Кредит);
+            // A Money.dat that cannot be read ends the program instead.
+            if (!окно(окна::Ввод_кредита)) return;
+            ввести(ввод_кредита::Кредит2, что.mid(10));
+            нажать(ввод_кредита::да);
+        } else if (что == "сеанс") {
+            учесть({});
+            if (окно(окна::Итог)) нажать(итог::Выход);
+        } else if (что == "тарифы") {
+            в_меню();
+            нажать(меню::Тарифы1);
+            if (!окно(окна::Тарифы)) return;
+            ввести(окна::Тарифы, "ПонТар1", "99");
+            нажать(редактор_тарифов::СохранТарифов);
+        } else if (что == "очистка") {
+            в_меню();
+            нажать(меню::Удаление1);
+            нажать(вопрос_удаление::да2);
+        } else if (что == "занять") {
+            занят_ = приложение::занять_папку();
+        } else {
+            FAIL() << "нет такого шага: " << что.toStdString();
+        }
+    }
+
+    void сначала() {
+        формы::закончить_программу(0);
+        тест::обработать_события();
+        формы::сбросить_окончание();
+        сбросить_модуль();
+    }
+
+    void шаги(const QString& все) {
+        for (const QString& что : все.split(';')) {
+            шаг(что);
+            сначала();
+        }
+        if (занят_) приложение::освободить_папку();
+        занят_ = false;
+    }
+
+    bool занят_ = false;
 };
 
 // --- as other users -----------------------------------------------------------
@@ -414,6 +463,246 @@ TEST_F(Папки, программа_от_имени_пользователей
             ::chmod(п, 0700);
             убрать(п);
         }
+    }
+}
+
+// --- saves in places out of the ordinary -------------------------------------------
+
+ino_t узел(const QByteArray& путь) {
+    struct stat о {};
+    ::stat(путь.constData(), &о);
+    return о.st_ino;
+}
+
+// A file system of its own, mounted on a folder while it lives (root only).
+class Монтаж {
+  public:
+    Монтаж(const QByteArray& что, const QByteArray& куда, const char* вид, unsigned long флаги,
+           const char* параметры)
+        : куда_(QFile::encodeName(QDir::currentPath()) + "/" + куда) {
+        есть_ = ::mount(что.constData(), куда_.constData(), вид, флаги, параметры) == 0;
+    }
+    ~Монтаж() {
+        if (есть_) ::umount2(куда_.constData(), MNT_DETACH);
+    }
+    bool есть() const { return есть_; }
+
+  private:
+    QByteArray куда_;
+    bool есть_ = false;
+};
+
+// A chain of folders deeper than a path may be long: `уровней` names of 240
+// bytes each, made and entered one from the other; the working folder ends at
+// the deepest. Removed again, deepest first, when it goes.
+class Глубокая_папка {
+  public:
+    explicit Глубокая_папка(int уровней) {
+        for (int i = 0; i < 120; ++i) имя_ += "д";
+        for (int i = 0; i < уровней; ++i) {
+            if (::mkdir(имя_.constData(), 0755) != 0 || ::chdir(имя_.constData()) != 0) return;
+            ++глубина_;
+        }
+    }
+    ~Глубокая_папка() {
+        for (const char* ф : {"Money.dat", "Result.dat", "Tariff.dat"}) ::unlink(ф);
+        for (; глубина_ > 0; --глубина_) {
+            if (::chdir("..") != 0 || ::rmdir(имя_.constData()) != 0) return;
+        }
+    }
+    int глубина() const { return глубина_; }
+
+  private:
+    QByteArray имя_;
+    int глубина_ = 0;
+};
+
+// Where replacing a file would not keep it as it was, or would not work at all,
+// the save goes on in place; elsewhere it replaces the file. Either way the new
+// bytes land, and leftovers of the program's own are cleared while no file of
+// anyone else is touched.
+TEST_F(Папки, сохранение_там_где_замена_не_годится) {
+    if (!под_root()) GTEST_SKIP() << "монтирование и чужие владельцы нужны root";
+    struct Случай {
+        const char* что;
+        // Makes the case in the working folder and enters the folder to run in;
+        // gives what must live while the steps run. Empty: the case cannot be made here.
+        std::function<std::shared_ptr<void>()> подготовить;
+        QString шаги;
+        QStringList сообщения;
+        bool на_месте;  // Money.dat keeps its inode
+        std::function<void()> проверить;
+    };
+    const auto обычная = [](mode_t права = 0644) {
+        папка("д", 0, 0, 0755);
+        три_файла("д", 0, 0, права);
+        EXPECT_EQ(::chdir("д"), 0);
+    };
+    const Случай случаи[] = {
+        {"жёсткие ссылки из второй папки: сеанс в каждой",
+         [] {
+             папка("а", 0, 0, 0755);
+             три_файла("а", 0, 0, 0644);
+             папка("д", 0, 0, 0755);
+             for (const char* ф : {"/Money.dat", "/Result.dat", "/Tariff.dat"})
+                 EXPECT_EQ(
+                     ::link(("а" + QByteArray(ф)).constData(), ("д" + QByteArray(ф)).constData()),
+                     0);
+             EXPECT_EQ(::chdir("а"), 0);
+             return std::make_shared<int>();
+         },
+         "сеанс",
+         {},
+         true,
+         [this] {
+             // The second session, from the other folder, after the first.
+             EXPECT_EQ(::chdir("../д"), 0);
+             шаги("сеанс");
+             EXPECT_TRUE(сообщения.isEmpty());
+             for (const char* п : {"../а/", "../д/"}) {
+                 EXPECT_EQ(байты(QByteArray(п) + "Money.dat"), тест::байты_денег(30, 2)) << п;
+                 EXPECT_EQ(байты(QByteArray(п) + "Result.dat").size(), 2u * 56) << п;
+                 EXPECT_EQ(хозяин(QByteArray(п) + "Money.dat").ссылок, 2u);
+             }
+         }},
+        {"файл, смонтированный поверх Money.dat",
+         [обычная]() -> std::shared_ptr<void> {
+             папка("свой", 0, 0, 0755);
+             файл("свой/деньги", тест::байты_денег(5, 0), 0, 0, 0644);
+             обычная();
+             auto м =
+                 std::make_shared<Монтаж>("../свой/деньги", "Money.dat", nullptr, MS_BIND, nullptr);
+             if (!м->есть()) return {};
+             return м;
+         },
+         "стоимость=250",
+         {},
+         true,
+         [] { EXPECT_EQ(байты("../свой/деньги"), тест::байты_денег(250, 0)); }},
+        {"путь длиннее 4096 байт",
+         []() -> std::shared_ptr<void> {
+             auto г = std::make_shared<Глубокая_папка>(20);
+             if (г->глубина() < 20) return {};
+             три_файла(".", 0, 0, 0644);
+             return г;
+         },
+         "занять;стоимость=250;сеанс;тарифы",
+         {},
+         false,
+         [] {
+             EXPECT_EQ(байты("Money.dat"), тест::байты_денег(215, 1));
+             EXPECT_EQ(байты("Result.dat"), сеанс_с_250());
+             EXPECT_EQ(байты("Tariff.dat"), тарифы_99());
+         }},
+        // A page of a small memory disk is left for nothing: the card value fits
+        // where the old one lies, the new session does not.
+        {"маленький заполненный диск в памяти",
+         []() -> std::shared_ptr<void> {
+             папка("д", 0, 0, 0755);
+             auto м = std::make_shared<Монтаж>("vremiks", "д", "tmpfs", 0, "size=64k");
+             if (!м->есть()) return {};
+             три_файла("д", 0, 0, 0644);
+             const int fd = ::open("д/заполнитель", O_WRONLY | O_CREAT, 0644);
+             const Байты кусок(4096, 1);
+             while (::write(fd, кусок.data(), кусок.size()) > 0) {
+             }
+             ::close(fd);
+             EXPECT_EQ(::chdir("д"), 0);
+             return м;
+         },
+         "стоимость=250;тарифы;сеанс",
+         {общее(сбой::Диск_заполнен, "Файл «Result.dat» не записан: диск заполнен")},
+         true,
+         [] {
+             EXPECT_EQ(байты("Money.dat"), тест::байты_денег(250, 0));
+             EXPECT_EQ(байты("Tariff.dat"), тарифы_99());
+             EXPECT_EQ(байты("Result.dat"), Байты{});
+             EXPECT_EQ(::chdir(".."), 0);
+         }},
+        // The bytes past the record are carried piece by piece, holes left holes.
+        {"Money.dat в 64 ГиБ почти из одних дыр",
+         [обычная]() -> std::shared_ptr<void> {
+             обычная();
+             if (::truncate("Money.dat", std::int64_t{64} << 30) != 0) return {};
+             return std::make_shared<int>();
+         },
+         "стоимость=250",
+         {},
+         false,
+         [] {
+             struct stat о {};
+             ::stat("Money.dat", &о);
+             EXPECT_EQ(о.st_size, std::int64_t{64} << 30);
+             EXPECT_LT(о.st_blocks, 1024);
+             Байты начало(6);
+             const int fd = ::open("Money.dat", O_RDONLY);
+             EXPECT_EQ(::pread(fd, начало.data(), 6, 0), 6);
+             ::close(fd);
+             EXPECT_EQ(начало, тест::байты_денег(250, 0));
+         }},
+        // root gives the new file the old one's owner and group; its attribute goes too.
+        {"файл другого владельца с атрибутом, сохраняет root",
+         [обычная] {
+             обычная();
+             EXPECT_EQ(::chown("Money.dat", первый, общая_группа), 0);
+             EXPECT_EQ(::chmod("Money.dat", 0640), 0);
+             EXPECT_EQ(::setxattr("Money.dat", "user.метка", "1", 1, 0), 0);
+             return std::make_shared<int>();
+         },
+         "стоимость=250",
+         {},
+         false,
+         [] {
+             EXPECT_EQ(хозяин("Money.dat"), (Хозяин{первый, общая_группа, 0640, 1}));
+             EXPECT_EQ(атрибут("Money.dat", "user.метка"), Байты{'1'});
+         }},
+        // Beside the file a link leads to: the user's own "<file>.tmp", a link and
+        // a name near the program's own pattern stay; only the program's leftover goes.
+        {"оставленное рядом с файлом, куда ведёт ссылка",
+         [] {
+             папка("карта", 0, 0, 0755);
+             файл("карта/деньги", тест::байты_денег(100, 0), 0, 0, 0644);
+             файл("карта/деньги.tmp", {'m', 'y'}, 0, 0, 0644);
+             файл("карта/.деньги.0badf00d.vremiks-tmp", тест::байты_денег(1, 1), 0, 0, 0600);
+             файл("карта/.деньги.1234.vremiks-tmp", {'x'}, 0, 0, 0600);
+             ссылка("деньги.tmp", "карта/.деньги.deadbeef.vremiks-tmp", 0);
+             папка("д", 0, 0, 0755);
+             ссылка("../карта/деньги", "д/Money.dat", 0);
+             EXPECT_EQ(::chdir("д"), 0);
+             return std::make_shared<int>();
+         },
+         "занять;стоимость=250",
+         {},
+         false,
+         [] {
+             EXPECT_EQ(байты("../карта/деньги"), тест::байты_денег(250, 0));
+             EXPECT_EQ(байты("../карта/деньги.tmp"), (Байты{'m', 'y'}));
+             QStringList есть = QDir("../карта")
+                                    .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                               QDir::NoDotAndDotDot);
+             есть.sort();
+             EXPECT_EQ(есть, (QStringList{".деньги.1234.vremiks-tmp",
+                                          ".деньги.deadbeef.vremiks-tmp", "деньги", "деньги.tmp"}));
+         }},
+    };
+    for (const Случай& с : случаи) {
+        SCOPED_TRACE(с.что);
+        новый_случай();
+        const QByteArray база = QFile::encodeName(QDir::currentPath());
+        std::shared_ptr<void> живёт = с.подготовить();
+        if (!живёт) {
+            std::printf("[ ПРОПУЩЕН  ] %s: здесь не сделать\n", с.что);
+            ::chdir(база.constData());
+            continue;
+        }
+        const ino_t был = узел("Money.dat");
+        шаги(с.шаги);
+        EXPECT_EQ(сообщения, с.сообщения);
+        EXPECT_EQ(узел("Money.dat") == был, с.на_месте);
+        с.проверить();
+        // Unmounted, and a deep chain removed from its bottom, before leaving.
+        живёт.reset();
+        ::chdir(база.constData());
     }
 }
 
@@ -604,47 +893,10 @@ TEST(Папки_копия, занять_в_своём_процессе) {
     формы::установить_ответчик({});
 }
 
-// The other user's side of the test above: the steps, in the folder given, each
-// from a fresh start of the program, and the messages each shows printed one a
-// line. Run alone it has nothing to do.
-//   стоимость=N  the card value N entered and saved
-//   сеанс        Monday 17:00 to 19:00 entered, the result window left
-//   тарифы       ПонТар1 set to 99 and the table saved by days
-//   очистка      the log cleared
-//   занять       the folder taken as at program start
-class Как_пользователь : public тест::Сеанс {
-  protected:
-    void шаг(const QString& что) {
-        if (что.startsWith("стоимость=")) {
-            в_меню();
-            нажать(меню::Кредит);
-            // A Money.dat that cannot be read ends the program instead.
-            if (!окно(окна::Ввод_кредита)) return;
-            ввести(ввод_кредита::Кредит2, что.mid(10));
-            нажать(ввод_кредита::да);
-        } else if (что == "сеанс") {
-            учесть({});
-            if (окно(окна::Итог)) нажать(итог::Выход);
-        } else if (что == "тарифы") {
-            в_меню();
-            нажать(меню::Тарифы1);
-            if (!окно(окна::Тарифы)) return;
-            ввести(окна::Тарифы, "ПонТар1", "99");
-            нажать(редактор_тарифов::СохранТарифов);
-        } else if (что == "очистка") {
-            в_меню();
-            нажать(меню::Удаление1);
-            нажать(вопрос_удаление::да2);
-        } else if (что == "занять") {
-            занят_ = приложение::занять_папку();
-        } else {
-            FAIL() << "нет такого шага: " << что.toStdString();
-        }
-    }
-    bool занят_ = false;
-};
-
-TEST_F(Как_пользователь, шаги_в_своём_процессе) {
+// The other user's side of the test of users' folders: the steps, in the
+// folder given, each from a fresh start of the program, and the messages each
+// shows printed one a line. Run alone it has nothing to do.
+TEST_F(Папки, шаги_в_своём_процессе) {
     const char* папка = std::getenv(папка_среда);
     if (!папка) GTEST_SKIP() << "запускается только из теста папок от имени пользователей";
     ASSERT_EQ(::chdir(QByteArray::fromHex(папка).constData()), 0);
@@ -654,10 +906,7 @@ TEST_F(Как_пользователь, шаги_в_своём_процессе)
         for (QString с : сообщения)
             std::printf("сообщение\t%s\n", qPrintable(с.replace("\n", "\\n")));
         std::fflush(stdout);
-        формы::закончить_программу(0);
-        тест::обработать_события();
-        формы::сбросить_окончание();
-        сбросить_модуль();
+        сначала();
     }
     if (занят_) приложение::освободить_папку();
 }

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <limits>
 #include <memory>
 #include <random>
 
@@ -310,6 +311,41 @@ TEST_F(Сбои, money_dat_не_кратный_шести_читается_по_
         EXPECT_EQ(текст(итог::Осталось_денег), "65");
         EXPECT_EQ(тест::байты_файла("Money.dat"), с.стало);
         EXPECT_EQ(тест::байты_файла("Result.dat").size(), с.журнал);
+    }
+}
+
+// A rate or a balance in the files that is no number is not carried into them:
+// the session is an overflow (6), and neither file changes.
+TEST_F(Сбои, не_число_в_тарифе_или_остатке_не_записывается) {
+    const float нет_числа = std::numeric_limits<float>::quiet_NaN();
+    const float бесконечность = std::numeric_limits<float>::infinity();
+    struct Случай {
+        const char* что;
+        std::vector<Тип_тариф> тарифы;
+        float остаток;
+        // A calculation that fails leaves the entry for correction; a recording
+        // that fails, the menu.
+        QString окно;
+    };
+    const Случай случаи[] = {
+        {"ставка с 18 до 24 не число",
+         {{0, 8, 10}, {8, 18, 20}, {18, 24, нет_числа}},
+         100,
+         окна::Ввод_данных},
+        {"остаток не число", тест::понедельник(), нет_числа, окна::Меню},
+        {"остаток бесконечный", тест::понедельник(), -бесконечность, окна::Меню},
+    };
+    for (const Случай& с : случаи) {
+        SCOPED_TRACE(с.что);
+        новый_случай();
+        тест::записать_тарифы(с.тарифы);
+        const Байты деньги = тест::байты_денег(с.остаток, 3);
+        тест::записать_файл("Money.dat", деньги);
+        учесть({});
+        EXPECT_EQ(сообщения, QStringList{тест::общее_сообщение(сбой::Переполнение)});
+        EXPECT_EQ(видимые(), QStringList{с.окно});
+        EXPECT_EQ(тест::байты_файла("Money.dat"), деньги);
+        EXPECT_EQ(тест::байты_файла("Result.dat"), Байты{});
     }
 }
 

@@ -81,6 +81,10 @@ struct Видимое {
 QStringList лишние_файлы() {
     QStringList лишние = QDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
     for (const char* имя : {"Money.dat", "Result.dat", "Tariff.dat"}) лишние.removeAll(имя);
+    // Beside the files that links lead to, too.
+    for (const QString& имя : QDir("связи").entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (!имя.endsWith(".dat")) лишние << "связи/" + имя;
+    }
     return лишние;
 }
 
@@ -96,13 +100,25 @@ constexpr const char* прогон_действие = "VREMIKS_SWEEP_ACTION";
 constexpr const char* прогон_номер = "VREMIKS_SWEEP_CALL";
 constexpr const char* прогон_порча = "VREMIKS_SWEEP_FAULT";
 
-// How the files lie: each on its own, so that a save replaces it; or Money.dat
-// and Tariff.dat each with a second hard link, so that a save writes them in
-// place (a replacement would part the links).
-enum class Раскладка { Отдельно, Жёсткие_ссылки };
+// How the files lie: each on its own, so that a save replaces it; all three
+// symbolic links into a folder beside, where the files are replaced; or
+// Money.dat and Tariff.dat each with a second hard link, so that a save writes
+// them in place (a replacement would part the links).
+enum class Раскладка { Отдельно, Ссылки, Жёсткие_ссылки };
+
+constexpr Раскладка все_раскладки[] = {Раскладка::Отдельно, Раскладка::Ссылки,
+                                       Раскладка::Жёсткие_ссылки};
 
 const char* название(Раскладка р) {
-    return р == Раскладка::Отдельно ? "файлы заменяются" : "файлы пишутся на месте";
+    switch (р) {
+        case Раскладка::Отдельно:
+            return "файлы заменяются";
+        case Раскладка::Ссылки:
+            return "файлы по ссылкам заменяются";
+        case Раскладка::Жёсткие_ссылки:
+            return "файлы пишутся на месте";
+    }
+    return "?";
 }
 
 class Сбой_ввода_вывода : public тест::Сеанс {
@@ -115,6 +131,14 @@ class Сбой_ввода_вывода : public тест::Сеанс {
             ASSERT_TRUE(QDir().mkdir("связи"));
             for (const char* имя : {"Money.dat", "Tariff.dat"}) {
                 ASSERT_EQ(::link(имя, (std::string("связи/") + имя).c_str()), 0);
+            }
+        }
+        if (раскладка == Раскладка::Ссылки) {
+            ASSERT_TRUE(QDir().mkdir("связи"));
+            for (const char* имя : {"Money.dat", "Result.dat", "Tariff.dat"}) {
+                const std::string там = std::string("связи/") + имя;
+                ASSERT_EQ(::rename(имя, там.c_str()), 0);
+                ASSERT_EQ(::symlink(там.c_str(), имя), 0);
             }
         }
     }
@@ -268,7 +292,7 @@ class Сбой_ввода_вывода : public тест::Сеанс {
 };
 
 TEST_F(Сбой_ввода_вывода, каждый_вызов_по_очереди_ломается_и_ничего_не_рвётся) {
-    for (const Раскладка р : {Раскладка::Отдельно, Раскладка::Жёсткие_ссылки}) {
+    for (const Раскладка р : все_раскладки) {
         SCOPED_TRACE(название(р));
         раскладка = р;
         int прогонов = 0, плохих = 0;
@@ -322,7 +346,7 @@ TEST_F(Сбой_ввода_вывода, каждый_вызов_по_очере
 // its own; afterwards the files are the old or the new ones, and the program
 // makes the same change again as usual.
 TEST_F(Сбой_ввода_вывода, смерть_до_и_после_каждого_вызова_оставляет_целые_файлы) {
-    for (const Раскладка р : {Раскладка::Отдельно, Раскладка::Жёсткие_ссылки}) {
+    for (const Раскладка р : все_раскладки) {
         SCOPED_TRACE(название(р));
         раскладка = р;
         int прогонов = 0, плохих = 0;

@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "common/failure.h"
+#include "store/folder.h"
 #include "store/system.h"
 
 namespace хранилище {
@@ -165,6 +166,12 @@ bool значение_атрибута(int fd, const std::string& имя, std::v
             бросить_не_обычный(место_);
         }
         if (создан) синхронизировать_папку(место_);
+        try {
+            держать_файл(место_);
+        } catch (const Сбой&) {
+            закрыть_молча(fd_);
+            throw;
+        }
     }
     открыт_ = true;
     открыт_файл = true;
@@ -349,6 +356,12 @@ bool Файл_записей::заменить(int старый) {
         throw;
     }
     синхронизировать_папку(место_);
+    // The new file is held from now on; a failure to hold it is the next
+    // opening's to report, since the change has landed.
+    try {
+        держать_файл(место_);
+    } catch (const Сбой&) {
+    }
     return true;
 }
 

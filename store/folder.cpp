@@ -36,6 +36,12 @@ std::vector<Держатель>& держатели() {
     return д;
 }
 
+// Whether the folder is taken: only then are files locked as they are opened.
+bool& занята() {
+    static bool з = false;
+    return з;
+}
+
 void закрыть_все(std::vector<Держатель>& д) {
     for (Держатель& х : д) ::close(х.fd);
     д.clear();
@@ -170,11 +176,50 @@ void убрать_оставленное(const Держатель& папка) {
         if (х.папка) убрать_оставленное(х);
     }
     держатели() = std::move(взятые);
+    занята() = true;
     return {Замок::Взят, {}};
 }
 
 void освободить_рабочую_папку() {
     закрыть_все(держатели());
+    занята() = false;
+}
+
+void держать_файл(Место& место) {
+    if (!занята()) return;
+    const int fd = место.открыть_снова(O_RDONLY);
+    Держатель х;
+    if (fd < 0 || !описать(fd, х)) {
+        if (fd >= 0) ::close(fd);
+        return;
+    }
+    auto& д = держатели();
+    for (const Держатель& был : д) {
+        if (был.устройство == х.устройство && был.номер == х.номер) {
+            ::close(fd);
+            return;
+        }
+    }
+    int r;
+    do {
+        r = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (r != 0 && errno == EINTR);
+    if (r != 0) {
+        const int код = errno;
+        ::close(fd);
+        if (код != EWOULDBLOCK) return;  // no locks here: as at the start
+        throw Сбой(сбой::Доступ_запрещен,
+                   QStringLiteral("Файл «%1» не открыт: с ним уже работает другая копия программы")
+                       .arg(QString::fromLatin1(место.имя_данных())));
+    }
+    // Files a save has replaced are gone from every folder: no longer held.
+    std::erase_if(д, [](const Держатель& был) {
+        struct stat о;
+        if (был.папка || ::fstat(был.fd, &о) != 0 || о.st_nlink > 0) return false;
+        ::close(был.fd);
+        return true;
+    });
+    д.push_back(std::move(х));
 }
 
 }  // namespace хранилище

@@ -9,6 +9,8 @@
 
 #include <QString>
 
+#include "store/place.h"
+
 namespace хранилище {
 
 enum class Замок {
@@ -28,5 +30,11 @@ struct Занятие {
 Занятие занять_рабочую_папку();
 // Gives it up again (tests take and give up folders in one process).
 void освободить_рабочую_папку();
+
+// While the folder is taken: a data file the store opens or replaces that this
+// copy does not hold yet (made since the start, or new from a save) is locked
+// too. A file that another copy holds (a hard link to its files made
+// meanwhile) fails with 70 naming the file.
+void держать_файл(Место& место);
 
 }  // namespace хранилище

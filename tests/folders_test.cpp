@@ -873,6 +873,42 @@ TEST_F(Папки, две_копии_запущенные_разом_одна_р
     }
 }
 
+// A copy of the program's start in a process of its own, in folder `папка`:
+// "взята" or "занята".
+QString копия_в(const QByteArray& папка) {
+    QProcess к;
+    QProcessEnvironment среда = QProcessEnvironment::systemEnvironment();
+    среда.insert(копия_среда, "1");
+    к.setProcessEnvironment(среда);
+    к.setWorkingDirectory(QFile::decodeName(папка));
+    к.start(QCoreApplication::applicationFilePath(),
+            {"--gtest_filter=Папки_копия.занять_в_своём_процессе"});
+    QByteArray вывод;
+    while (!вывод.contains("готова") && к.waitForReadyRead(30000)) вывод += к.readAll();
+    к.write("\n");
+    while (!вывод.contains("взята") && !вывод.contains("занята") && к.waitForReadyRead(30000))
+        вывод += к.readAll();
+    к.closeWriteChannel();
+    к.waitForFinished(30000);
+    return вывод.contains("занята") ? "занята" : вывод.contains("взята") ? "взята" : вывод;
+}
+
+// Files that the running copy made, or replaced by a save, after it started
+// are held too: hard links to them made meanwhile give a second copy nothing.
+TEST_F(Папки, файлы_созданные_и_заменённые_после_запуска_тоже_заняты) {
+    папка("а", 0, 0, 0755);
+    папка("б", 0, 0, 0755);
+    ASSERT_EQ(::chdir("а"), 0);
+    ASSERT_TRUE(приложение::занять_папку());
+    шаги("стоимость=250;тарифы");
+    EXPECT_TRUE(сообщения.isEmpty());
+    for (const char* ф : {"Money.dat", "Tariff.dat"})
+        ASSERT_EQ(::link(ф, (QByteArray("../б/") + ф).constData()), 0);
+    EXPECT_EQ(копия_в("../б"), "занята");
+    приложение::освободить_папку();
+    EXPECT_EQ(копия_в("../б"), "взята");
+}
+
 // One copy's side of the race above: ready, the start signal, the folder
 // taken or not, and held until told to end.
 TEST(Папки_копия, занять_в_своём_процессе) {

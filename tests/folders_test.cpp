@@ -695,10 +695,14 @@ TEST_F(Папки, сохранение_там_где_замена_не_годи
             ::chdir(база.constData());
             continue;
         }
-        const ino_t был = узел("Money.dat");
+        // Held open, the old file's inode cannot be given to a new file meanwhile.
+        const int прежний = ::open("Money.dat", O_RDONLY);
+        struct stat о {};
+        ::fstat(прежний, &о);
         шаги(с.шаги);
         EXPECT_EQ(сообщения, с.сообщения);
-        EXPECT_EQ(узел("Money.dat") == был, с.на_месте);
+        EXPECT_EQ(узел("Money.dat") == о.st_ino, с.на_месте);
+        ::close(прежний);
         с.проверить();
         // Unmounted, and a deep chain removed from its bottom, before leaving.
         живёт.reset();

@@ -7,11 +7,16 @@
 // files hold the old state or the new one, never a mix; a message means the old
 // one, no message the new one.
 
+#include <sys/stat.h>
+#include <sys/xattr.h>
+#include <unistd.h>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QProcess>
 #include <QThread>
 #include <cstdlib>
+#include <cstring>
 #include <iostream>
 #include <optional>
 
@@ -58,13 +63,31 @@ constexpr Действие все_действия[] = {Действие::Сеа
 // counter makes visible, and the tariff table.
 struct Видимое {
     Байты деньги, журнал, тарифы;
+    // What the files carry besides their bytes: owner, group, mode and an
+    // extended attribute, the same before and after a change.
+    QString свойства;
     bool operator==(const Видимое&) const = default;
 };
+
+constexpr const char* метка = "user.vremiks-test";
+
+QString свойства_файла(const char* имя) {
+    struct stat о {};
+    if (::stat(имя, &о) != 0) return "нет";
+    char значение[64] = {};
+    const ssize_t n = ::getxattr(имя, метка, значение, sizeof значение - 1);
+    return QString("%1:%2 %3 %4")
+        .arg(о.st_uid)
+        .arg(о.st_gid)
+        .arg(о.st_mode & 07777, 0, 8)
+        .arg(n < 0 ? QString("без метки") : QString::fromUtf8(значение, n));
+}
 
 Видимое видимое() {
     Видимое в;
     в.деньги = тест::байты_файла("Money.dat");
     в.тарифы = тест::байты_файла("Tariff.dat");
+    в.свойства = свойства_файла("Money.dat") + ", " + свойства_файла("Tariff.dat");
     std::array<std::uint8_t, хранилище::длина_деньги> слот{};
     std::copy_n(в.деньги.begin(), std::min(в.деньги.size(), слот.size()), слот.begin());
     const int сеансов = std::max<int>(хранилище::раскодировать_деньги(слот).Число_сеансов, 0);
@@ -155,6 +178,12 @@ class Сбой_ввода_вывода : public тест::Сеанс {
         }
         тест::записать_файл("Result.dat", журнал);
         тест::записать_файл("Tariff.dat", тест::файл_тарифов(тест::разные_записи()));
+        // Not the user's defaults, so that a replacement that drops them shows.
+        for (const char* имя : {"Money.dat", "Tariff.dat"}) {
+            if (::geteuid() == 0) ASSERT_EQ(::chown(имя, 4001, 4000), 0);
+            ASSERT_EQ(::chmod(имя, 0640), 0);
+            ASSERT_EQ(::setxattr(имя, метка, "карта", std::strlen("карта"), 0), 0);
+        }
     }
 
     // From the start of the program up to the press that makes the change.
@@ -258,6 +287,7 @@ class Сбой_ввода_вывода : public тест::Сеанс {
         const bool сбой_виден = !сообщения.isEmpty();
         if (сообщения.size() > 1) return "больше одного сообщения";
         if (итог != было && итог != стало) {
+            if (итог.свойства != было.свойства) return "свойства файлов: " + итог.свойства;
             return QString("файлы ни прежние, ни новые: деньги %1, журнал %2, тарифы %3")
                 .arg(итог.деньги == было.деньги    ? "прежние"
                      : итог.деньги == стало.деньги ? "новые"

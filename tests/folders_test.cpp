@@ -773,6 +773,8 @@ TEST_F(Папки, вторая_копия_по_любой_дороге_к_те�
         папка(имя, 0, 0, 0755);
         for (const char* ф : {"Money.dat", "Result.dat", "Tariff.dat"})
             ссылка("../" + куда + "/" + ф, имя + "/" + ф, 0);
+        // Read-only, as an unpacked archive of links may be: the lock needs no write.
+        ASSERT_EQ(::chmod(имя.constData(), 0555), 0);
     };
     const Случай случаи[] = {
         {"та же папка", [&] { папка_с_данными("а"); }, "а", {".", "Money.dat"}, "а", "а"},

@@ -325,6 +325,20 @@ TEST_F(Папки, программа_от_имени_пользователей
                  EXPECT_EQ(хозяин(ф), (Хозяин{первый, общая_группа, 0644, 1}));
              EXPECT_EQ(QDir("д").entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
          }},
+        // Nothing to write in place: the files are missing and cannot be made.
+        {"папка без права записи и без файлов",
+         [](const QByteArray&) { папка("д", 0, 0, 0755); },
+         "д",
+         {{первый,
+           "стоимость=250;сеанс",
+           {общее(сбой::Доступ_запрещен,
+                  "Файл «Money.dat» не создан: нет права записи в папку «{база}/д»"),
+            общее(сбой::Доступ_запрещен,
+                  "Файл «Result.dat» не создан: нет права записи в папку «{база}/д»")}}},
+         [](const QByteArray&) {
+             EXPECT_EQ(QDir("д").entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                       QStringList{});
+         }},
         {"файлы только для чтения",
          [](const QByteArray&) {
              папка("д", первый, общая_группа, 0755);

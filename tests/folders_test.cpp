@@ -608,6 +608,20 @@ TEST_F(Папки, сохранение_там_где_замена_не_годи
              EXPECT_EQ(байты("Result.dat"), сеанс_с_250());
              EXPECT_EQ(байты("Tariff.dat"), тарифы_99());
          }},
+        // The program works by the folder, not by its name.
+        {"папка переименована во время работы",
+         [обычная] {
+             обычная();
+             EXPECT_EQ(::rename("../д", "../другая"), 0);
+             return std::make_shared<int>();
+         },
+         "занять;стоимость=250;сеанс",
+         {},
+         false,
+         [] {
+             EXPECT_EQ(байты("../другая/Money.dat"), тест::байты_денег(215, 1));
+             EXPECT_EQ(байты("../другая/Result.dat"), сеанс_с_250());
+         }},
         // A page of a small memory disk is left for nothing: the card value fits
         // where the old one lies, the new session does not.
         {"маленький заполненный диск в памяти",

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QThread>
 #include <cstdio>
 #include <cstdlib>
@@ -154,6 +155,31 @@ QString общее(int номер, const QString& описание) {
     return тест::общее_сообщение(номер, описание);
 }
 
+// This test program where every user may run it: the build folder may lie where
+// others cannot reach (under /root in CI), so it is copied once into a folder
+// of its own in the temporary folder.
+QString тесты_для_всех() {
+    static QTemporaryDir папка;
+    static const QString копия = [] {
+        const QString путь = папка.filePath(QStringLiteral("vremiks_tests"));
+        ::chmod(QFile::encodeName(папка.path()).constData(), 0755);
+        QFile::copy(QCoreApplication::applicationFilePath(), путь);
+        ::chmod(QFile::encodeName(путь).constData(), 0755);
+        return путь;
+    }();
+    return копия;
+}
+
+// Whether setpriv can run a program as another user here (a container may
+// give root no right to change its ids).
+bool можно_сменить_пользователя() {
+    QProcess п;
+    п.start(setpriv(), {QStringLiteral("--reuid=%1").arg(первый),
+                        QStringLiteral("--regid=%1").arg(общая_группа), "--clear-groups", "--",
+                        тесты_для_всех(), "--gtest_list_tests", "--gtest_filter=Папки.*"});
+    return п.waitForFinished(60000) && п.exitStatus() == QProcess::NormalExit && п.exitCode() == 0;
+}
+
 // What a run of the program as another user showed.
 struct Показано {
     QStringList сообщения;
@@ -175,10 +201,9 @@ struct Показано {
     среда.insert("HOME", "/tmp");
     п.setProcessEnvironment(среда);
     п.setProcessChannelMode(QProcess::MergedChannels);
-    п.start(setpriv(),
-            {QStringLiteral("--reuid=%1").arg(кто), QStringLiteral("--regid=%1").arg(общая_группа),
-             "--clear-groups", "--", QCoreApplication::applicationFilePath(),
-             "--gtest_filter=Папки.шаги_в_своём_процессе"});
+    п.start(setpriv(), {QStringLiteral("--reuid=%1").arg(кто),
+                        QStringLiteral("--regid=%1").arg(общая_группа), "--clear-groups", "--",
+                        тесты_для_всех(), "--gtest_filter=Папки.шаги_в_своём_процессе"});
     Показано п_;
     if (!п.waitForFinished(120000)) {
         п.kill();
@@ -300,6 +325,8 @@ struct Случай_пользователей {
 TEST_F(Папки, программа_от_имени_пользователей_в_их_папках) {
     if (!под_root()) GTEST_SKIP() << "чтобы запускать программу от имени других, нужен root";
     if (setpriv().isEmpty()) GTEST_SKIP() << "нет setpriv";
+    if (!можно_сменить_пользователя())
+        GTEST_SKIP() << "setpriv не может сменить пользователя (контейнер без такого права?)";
     const QByteArray кп1251 = "\xD4\xE0\xED\xED\xFB\xE5";  // «Данные» in code page 1251
     const auto нет_записи = [](const char* файл) {
         return общее(сбой::Доступ_запрещен,

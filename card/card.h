@@ -4,6 +4,7 @@
 // replaces the balance and leaves the session log as it is; clearing restarts the
 // log and leaves the money on the card as it is.
 
+#include <QString>
 #include <cstdint>
 
 #include "store/records.h"
@@ -19,5 +20,31 @@ namespace карта {
 // Money.dat after clearing: the stored balance, and no session in the log, so the
 // next session is numbered 1 and overwrites the oldest record.
 Тип_деньги очищенная(const Тип_деньги& прежняя);
+
+// Taking the last session of the log back: the counter one lower, so the record
+// stays in Result.dat past the counter, unseen, and the next session overwrites
+// it; and the session's money back onto the balance that is stored now.
+struct Отмена_сеанса {
+    Тип_деньги деньги;
+    // The record names one of the seven days and its money is a number: one the
+    // session recording wrote. An empty slot (a counter beyond the log) or a
+    // damaged one gives no money back; only its line goes.
+    bool запись_цела = true;
+    // The stored balance is not what the session left: a card value was entered
+    // after it, and the money goes onto that value.
+    bool стоимость_после = false;
+};
+
+// What taking back session `деньги.Число_сеансов` (1 or more), whose record is
+// `последний`, makes of Money.dat. The sum is the decimal one of the two values as
+// stored, cut down to hundredths as every balance is; fails with 6 when it leaves
+// the single range.
+Отмена_сеанса без_последнего_сеанса(const Тип_деньги& деньги, const Тип_сеанс& последний);
+
+// The question asked before session `номер` is taken back: which session it is
+// (day, start and end, hours, money), what the balance `остаток` becomes, and
+// whether the money goes onto a card value entered after the session.
+QString вопрос_об_отмене(int номер, const Тип_сеанс& последний, float остаток,
+                         const Отмена_сеанса& отмена);
 
 }  // namespace карта

@@ -1,10 +1,12 @@
 #include "common/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
 #include <system_error>
+#include <vector>
 
 #include "common/failure.h"
 
@@ -98,6 +100,60 @@ enum class Как { Округлить, Вниз };
     if (вверх) прибавить_единицу(д);
     убрать_нули(д);
     return д;
+}
+
+// The exact sum of two decimals. Each is laid out digit by digit from one place
+// above the larger leading digit down to the smaller last digit; a single's
+// digits span at most some 85 places, so the columns stay short.
+Десятичное сложить(const Десятичное& а, const Десятичное& б) {
+    const auto ноль = [](const Десятичное& д) { return д.цифры == "0"; };
+    if (ноль(а)) return б;
+    if (ноль(б)) return а;
+    const auto последний = [](const Десятичное& д) {
+        return д.порядок - static_cast<int>(д.цифры.size()) + 1;
+    };
+    const int верх = std::max(а.порядок, б.порядок) + 1;
+    const int низ = std::min(последний(а), последний(б));
+    const auto столбцы = [&](const Десятичное& д) {
+        std::vector<int> ц(static_cast<std::size_t>(верх - низ + 1), 0);
+        for (std::size_t i = 0; i < д.цифры.size(); ++i) {
+            ц[static_cast<std::size_t>(верх - д.порядок) + i] = д.цифры[i] - '0';
+        }
+        return ц;  // ц[0] stands at 10^верх
+    };
+    std::vector<int> x = столбцы(а), y = столбцы(б);
+    Десятичное итог;
+    итог.отрицательное = а.отрицательное;
+    if (а.отрицательное != б.отрицательное) {
+        // The smaller magnitude is taken from the larger, whose sign the sum has.
+        if (x < y) {
+            std::swap(x, y);
+            итог.отрицательное = б.отрицательное;
+        }
+        for (std::size_t i = x.size(); i-- > 0;) {
+            x[i] -= y[i];
+            if (x[i] < 0) {
+                x[i] += 10;
+                --x[i - 1];
+            }
+        }
+    } else {
+        for (std::size_t i = x.size(); i-- > 0;) {
+            x[i] += y[i];
+            if (x[i] > 9) {
+                x[i] -= 10;
+                ++x[i - 1];
+            }
+        }
+    }
+    std::size_t первая = 0;
+    while (первая < x.size() && x[первая] == 0) ++первая;
+    if (первая == x.size()) return Десятичное{};
+    итог.цифры.clear();
+    for (std::size_t i = первая; i < x.size(); ++i) итог.цифры += static_cast<char>('0' + x[i]);
+    итог.порядок = верх - static_cast<int>(первая);
+    убрать_нули(итог);
+    return итог;
 }
 
 // The digits of `значение` correctly rounded to `значащих` significant digits
@@ -223,6 +279,12 @@ double десятичное(float значение) {
 float срезать_до_сотых(float значение) {
     if (!std::isfinite(значение)) return значение;
     return прочитать<float>(до_сотых(разложить(значение), Как::Вниз));
+}
+
+float сумма_до_сотых(float а, float б) {
+    // A balance that is no number must not reach the file.
+    if (!std::isfinite(а) || !std::isfinite(б)) throw Сбой(сбой::Переполнение);
+    return прочитать<float>(до_сотых(сложить(разложить(а), разложить(б)), Как::Вниз));
 }
 
 }  // namespace числа

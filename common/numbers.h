@@ -36,4 +36,10 @@ double округлить2(double значение);
 // value the single stands for: 10.29 stays 10.29, -0.005 becomes -0.01.
 float срезать_до_сотых(float значение);
 
+// The sum of two singles on the decimal values they stand for, cut down to whole
+// hundredths toward minus infinity as a balance is: 97.69 and 2.31 make 100,
+// 0.005 and 0.005 make 0.01. Fails with 6 when the sum leaves the single range
+// or either value is no finite number.
+float сумма_до_сотых(float а, float б);
+
 }  // namespace числа

@@ -1,11 +1,14 @@
 #include "store/files.h"
 
 #include <fcntl.h>
+#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <random>
 #include <utility>
 
@@ -485,6 +488,100 @@ void Файл_записей::править_на_месте() {
         throw;
     }
     // Synced and read back, the change has landed, whatever closing says.
+}
+
+namespace {
+
+// The folder part and the name of a path.
+std::pair<std::string, std::string> папка_и_имя(const std::string& путь) {
+    const auto косая = путь.rfind('/');
+    if (косая == std::string::npos) return {".", путь};
+    return {косая == 0 ? "/" : путь.substr(0, косая), путь.substr(косая + 1)};
+}
+
+}  // namespace
+
+void записать_целиком(const std::string& путь, std::span<const std::uint8_t> байты) {
+    // A link to the file is followed to the file itself, which is replaced where
+    // it lies, so that the link stays a link.
+    std::string цель = путь;
+    if (char* настоящий = ::realpath(путь.c_str(), nullptr)) {
+        цель = настоящий;
+        std::free(настоящий);
+    }
+    const auto [имя_папки, имя] = папка_и_имя(цель);
+    const int папка =
+        вызовы().openat(AT_FDCWD, имя_папки.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    if (папка < 0) бросить_сбой_errno(errno);
+    struct Закрыть {
+        int fd;
+        ~Закрыть() { закрыть_молча(fd); }
+    } закрыть_папку{папка};
+
+    struct stat о {};
+    const bool был = вызовы().fstatat(папка, имя.c_str(), &о, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!был && errno != ENOENT) бросить_сбой_errno(errno);
+    if (был) {
+        if (!S_ISREG(о.st_mode)) throw Сбой(сбой::Ошибка_доступа_к_файлу);
+        // A file that may not be written is not replaced behind its back.
+        if (вызовы().faccessat(папка, имя.c_str(), W_OK, AT_EACCESS) != 0) {
+            бросить_сбой_errno(errno);
+        }
+    }
+    std::string временный;
+    int fd = -1;
+    for (int попытка = 0; fd < 0 && попытка < 100; ++попытка) {
+        временный = имя_временного(имя, случайное());
+        fd = вызовы().openat(папка, временный.c_str(),
+                             O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0 && errno != EEXIST && errno != EINTR) break;
+    }
+    if (fd < 0) бросить_сбой_errno(errno);
+    bool открыт = true;
+    try {
+        if (был) {
+            // The group and, where it is not the user's own, the owner, as far as
+            // the user may give them; then the mode.
+            вызовы().fchown(fd, static_cast<uid_t>(-1), о.st_gid);
+            if (о.st_uid != ::geteuid()) вызовы().fchown(fd, о.st_uid, static_cast<gid_t>(-1));
+            if (вызовы().fchmod(fd, о.st_mode & 07777) != 0) бросить_сбой_errno(errno);
+        }
+        std::size_t записано = 0;
+        while (записано < байты.size()) {
+            const ssize_t r = вызовы().pwrite(fd, байты.data() + записано, байты.size() - записано,
+                                              static_cast<off_t>(записано));
+            if (r < 0 && errno == EINTR) continue;
+            if (r < 0) бросить_сбой_errno(errno);
+            if (r == 0) бросить_сбой_errno(ENOSPC);
+            записано += static_cast<std::size_t>(r);
+        }
+        if (вызовы().fsync(fd) != 0) бросить_сбой_errno(errno);
+        открыт = false;
+        if (вызовы().close(fd) != 0) бросить_сбой_errno(errno);
+        if (вызовы().renameat(папка, временный.c_str(), папка, имя.c_str()) != 0) {
+            бросить_сбой_errno(errno);
+        }
+    } catch (const Сбой&) {
+        if (открыт) закрыть_молча(fd);
+        вызовы().unlinkat(папка, временный.c_str(), 0);
+        throw;
+    }
+    // Best effort: the change has landed.
+    вызовы().fsync(папка);
+}
+
+bool файл_данных(const std::string& путь) {
+    const std::string имя = папка_и_имя(путь).second;
+    struct stat файл;
+    const bool есть = ::stat(путь.c_str(), &файл) == 0;
+    for (const char* данные : {имя_денег, имя_сеансов, имя_тарифов}) {
+        if (strcasecmp(имя.c_str(), данные) == 0) return true;
+        struct stat д;
+        if (есть && ::stat(данные, &д) == 0 && д.st_dev == файл.st_dev && д.st_ino == файл.st_ino) {
+            return true;
+        }
+    }
+    return false;
 }
 
 }  // namespace хранилище

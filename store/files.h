@@ -177,6 +177,21 @@ class Файл {
     Файл_записей файл_;
 };
 
+// Puts `байты` into the file `путь` (any folder), replacing it whole or not at
+// all as the data files are replaced: a file beside it under the program's own
+// hidden temporary name, synced and renamed over it. An existing file must be a
+// regular one that may be written; it keeps its mode and, where the user may
+// give them, its group and owner, and a symbolic link to it stays a link. A new
+// file gets the rights the user's umask leaves. Nothing of the user's is
+// removed. A failure is a numbered Сбой and leaves the old file, or no file, as
+// it was.
+void записать_целиком(const std::string& путь, std::span<const std::uint8_t> байты);
+
+// Whether `путь` is one of the program's data files: named as one of them (in any
+// folder, whatever the letter case), or the very file one of them in the working
+// folder is, reached by a link or another name.
+bool файл_данных(const std::string& путь);
+
 using Файл_денег = Файл<Тип_деньги>;
 using Файл_сеансов = Файл<Тип_сеанс>;
 using Файл_тарифов = Файл<Тип_тариф>;

@@ -1,5 +1,6 @@
 #include "windows/message.h"
 
+#include <QFileDialog>
 #include <QMessageBox>
 
 #include "windows/forms.h"
@@ -10,6 +11,11 @@ namespace {
 std::function<void(const QString&)>& ответчик() {
     static std::function<void(const QString&)> о;
     return о;
+}
+
+std::function<QString(const QString&, const QString&)>& выбор_файла() {
+    static std::function<QString(const QString&, const QString&)> в;
+    return в;
 }
 
 int& открытых_сообщений() {
@@ -41,6 +47,17 @@ void сообщить(const QString& текст) {
         }
     }
     if (!сообщение_на_экране()) проверить_окончание();
+}
+
+QString выбрать_файл_для_записи(QWidget* над, const QString& заголовок, const QString& предложено,
+                                const QString& фильтр) {
+    if (выбор_файла()) return выбор_файла()(заголовок, предложено);
+    // Asks before a file that exists is replaced.
+    return QFileDialog::getSaveFileName(над, заголовок, предложено, фильтр);
+}
+
+void установить_выбор_файла(std::function<QString(const QString&, const QString&)> выбор) {
+    выбор_файла() = std::move(выбор);
 }
 
 void установить_ответчик(std::function<void(const QString&)> о) {

@@ -4,6 +4,8 @@
 #include <QString>
 #include <functional>
 
+class QWidget;
+
 namespace формы {
 
 // Shows the box and waits for OK. The program does not end while a box is up.
@@ -13,5 +15,17 @@ bool сообщение_на_экране();
 // Tests answer messages without a person: `ответчик` receives each text instead
 // of a box. An empty function restores the real box.
 void установить_ответчик(std::function<void(const QString&)> ответчик);
+
+// The desktop's own dialog for the file to save into, over the window `над`,
+// proposing the file `предложено`; the path chosen, or an empty text when the
+// user gave up.
+QString выбрать_файл_для_записи(QWidget* над, const QString& заголовок, const QString& предложено,
+                                const QString& фильтр);
+
+// Tests choose the file without a person: `выбор` gets the dialog's caption and
+// the file proposed and answers with the path (empty: given up). An empty
+// function restores the real dialog.
+void установить_выбор_файла(
+    std::function<QString(const QString& заголовок, const QString& предложено)> выбор);
 
 }  // namespace формы

@@ -28,4 +28,9 @@ void Сохранение_кредита();
 void Очистка_базы();
 
 void Вывод_отчета();
+// The report window, open, lists one session fewer: the last one was taken back.
+void Отчет_без_последнего_сеанса();
+void Вопрос_об_отмене();
+void Отмена_сеанса();
+void Сохранение_отчета();
 void Вывод_диаграмм();

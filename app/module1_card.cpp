@@ -1,4 +1,5 @@
-// The card value entry and the clearing of the session log.
+// The card value entry, the clearing of the session log and the taking back of
+// its last session.
 
 #include "app/module1.h"
 #include "app/state.h"
@@ -7,6 +8,7 @@
 #include "store/files.h"
 #include "windows/card.h"
 #include "windows/forms.h"
+#include "windows/undo_question.h"
 #include "windows/windows.h"
 
 namespace к = окна::ввод_кредита;
@@ -64,4 +66,68 @@ void Очистка_базы() {
 
     Модуль1().Деньги = запись;
     Модуль1().Номер_сеанса = 0;
+}
+
+namespace {
+
+// Money.dat, the record of the last session it counts, and what taking that
+// session back would make of Money.dat; each file opened and closed in turn.
+struct Последний_сеанс {
+    Тип_деньги деньги;
+    Тип_сеанс сеанс;
+    карта::Отмена_сеанса отмена;
+    bool есть() const { return деньги.Число_сеансов >= 1; }
+};
+
+Последний_сеанс прочитать_последний() {
+    Последний_сеанс п;
+    {
+        хранилище::Файл_денег деньги;
+        п.деньги = деньги.читать(1);
+        деньги.закрыть();
+    }
+    if (!п.есть()) return п;
+    {
+        хранилище::Файл_сеансов сеансы;
+        п.сеанс = сеансы.читать(п.деньги.Число_сеансов);
+        сеансы.закрыть();
+    }
+    п.отмена = карта::без_последнего_сеанса(п.деньги, п.сеанс);
+    return п;
+}
+
+}  // namespace
+
+void Вопрос_об_отмене() {
+    под_защитой([] {
+        const Последний_сеанс п = прочитать_последний();
+        if (!п.есть()) return;
+        формы::загрузить(окна::Вопрос_отмена);
+        окна::вопрос_отмена::задать(
+            карта::вопрос_об_отмене(п.деньги.Число_сеансов, п.сеанс, п.деньги.Остаток, п.отмена));
+        формы::показать_над(окна::Вопрос_отмена, окна::Отчет11);
+    });
+}
+
+void Отмена_сеанса() {
+    const bool отменен = под_защитой([] {
+        const Последний_сеанс п = прочитать_последний();
+        if (!п.есть()) return;
+        // Result.dat is not written: the record stays past the lowered counter,
+        // unseen, as after a session whose counter was never raised.
+        хранилище::Файл_денег файл;
+        файл.писать(1, п.отмена.деньги);
+        файл.закрыть();
+
+        Модуль1().Деньги = п.отмена.деньги;
+        Модуль1().Номер_сеанса = п.отмена.деньги.Число_сеансов;
+        Модуль1().Остаток_денег = п.отмена.деньги.Остаток;
+    });
+    if (!отменен) return;
+    Отчет_без_последнего_сеанса();
+    // Charts left open over the report would show the session still there.
+    if (формы::найти(окна::Диаграммы)) {
+        Вывод_диаграмм();
+        формы::показать(окна::Отчет11);
+    }
 }

@@ -1,13 +1,18 @@
 // The usage report: the counter from Money.dat, the log from Result.dat, the
 // text into the report window. No error handler: a data file that cannot be read
-// ends the program through the click guard of the forms layer.
+// ends the program through the click guard of the forms layer. The report saved
+// for a spreadsheet is the one the window lists.
 //
 // The log is read whole when the window opens (the report is a snapshot of that
 // moment), but kept as the file's bytes: a line of the report is made only when
 // the box shows, measures or copies it, a run of lines at a time, so opening the
 // report of a full log costs no more time or memory than a few hundred lines.
 
+#include <QDate>
+#include <QDir>
+#include <QFile>
 #include <QLocale>
+#include <QStandardPaths>
 #include <algorithm>
 #include <cstdint>
 #include <deque>
@@ -16,10 +21,13 @@
 
 #include "app/module1.h"
 #include "app/state.h"
+#include "common/failure.h"
+#include "report/csv.h"
 #include "report/report.h"
 #include "store/codec.h"
 #include "store/files.h"
 #include "windows/forms.h"
+#include "windows/message.h"
 #include "windows/report.h"
 #include "windows/windows.h"
 
@@ -75,6 +83,10 @@ class Строки_отчета final : public окна::Источник_стр
         }
         return длины_[static_cast<std::size_t>(номер)];
     }
+
+    // The listed sessions: slots 1 to сеансов() of the log as read.
+    const std::vector<std::uint8_t>& журнал() const { return журнал_; }
+    int сеансов() const { return сеансов_; }
 
   private:
     static constexpr qsizetype в_блоке = 64;
@@ -155,13 +167,89 @@ class Строки_отчета final : public окна::Источник_стр
     mutable std::vector<int> длины_;
 };
 
+// The lines the report window shows now; gone with the window.
+std::weak_ptr<const Строки_отчета>& показанные() {
+    static std::weak_ptr<const Строки_отчета> п;
+    return п;
+}
+
+void показать_строки(std::shared_ptr<const Строки_отчета> строки) {
+    namespace о = окна::отчет11;
+    формы::загрузить(окна::Отчет11);
+    показанные() = строки;
+    const bool есть_сеансы = строки->сеансов() > 0;
+    о::ВыводОтчета()->показать(std::move(строки), QChar(отчет::конец_строки));
+    // With no session in the log there is nothing to take back.
+    if (!есть_сеансы && о::ОтменаСеанса()->hasFocus()) о::Возврат()->setFocus();
+    о::ОтменаСеанса()->setEnabled(есть_сеансы);
+    формы::показать(окна::Отчет11);
+}
+
+QString путь_для_глаз(const QString& путь) {
+    return QDir::toNativeSeparators(путь);
+}
+
+// The file the save dialog proposes: the report of today, in the user's documents.
+QString предложенный_файл() {
+    QString папка = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (папка.isEmpty() || !QDir(папка).exists()) папка = QDir::homePath();
+    return QDir(папка).filePath(
+        QStringLiteral("Vremiks-отчет-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
+}
+
+QByteArray таблица_показанного(const Строки_отчета& строки) {
+    std::vector<Тип_сеанс> записи;
+    записи.reserve(static_cast<std::size_t>(строки.сеансов()));
+    for (int i = 0; i < строки.сеансов(); ++i) {
+        записи.push_back(хранилище::раскодировать_сеанс(
+            std::span(строки.журнал().data() + static_cast<std::size_t>(i) * хранилище::длина_сеанс,
+                      хранилище::длина_сеанс)));
+    }
+    return отчет::таблица_csv(строки.сеансов(), записи);
+}
+
 }  // namespace
 
 void Вывод_отчета() {
     прочитать_число_сеансов();
     const int сколько = std::max<int>(Модуль1().Номер_сеанса, 0);
-    auto строки = std::make_shared<Строки_отчета>(прочитать_журнал(сколько), сколько);
-    формы::загрузить(окна::Отчет11);
-    окна::отчет11::ВыводОтчета()->показать(std::move(строки), QChar(отчет::конец_строки));
-    формы::показать(окна::Отчет11);
+    показать_строки(std::make_shared<Строки_отчета>(прочитать_журнал(сколько), сколько));
+}
+
+void Отчет_без_последнего_сеанса() {
+    const std::shared_ptr<const Строки_отчета> были = показанные().lock();
+    if (!были || !формы::найти(окна::Отчет11)) return;
+    const int сколько = std::max(были->сеансов() - 1, 0);
+    std::vector<std::uint8_t> журнал(
+        были->журнал().begin(),
+        были->журнал().begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(сколько) *
+                                                             хранилище::длина_сеанс));
+    показать_строки(std::make_shared<Строки_отчета>(std::move(журнал), сколько));
+}
+
+void Сохранение_отчета() {
+    const std::shared_ptr<const Строки_отчета> строки = показанные().lock();
+    if (!строки) return;
+    const QString путь = формы::выбрать_файл_для_записи(
+        формы::найти(окна::Отчет11), QStringLiteral("Сохранить отчет"), предложенный_файл(),
+        QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"));
+    if (путь.isEmpty()) return;
+    const std::string файл = QFile::encodeName(путь).toStdString();
+    if (хранилище::файл_данных(файл)) {
+        формы::сообщить(QStringLiteral("Отчет не сохранен: «%1» — файл данных программы, отчет "
+                                       "не может его заменить. Выберите другое имя файла.")
+                            .arg(путь_для_глаз(путь)));
+        return;
+    }
+    try {
+        const QByteArray таблица = таблица_показанного(*строки);
+        хранилище::записать_целиком(
+            файл, std::span(reinterpret_cast<const std::uint8_t*>(таблица.constData()),
+                            static_cast<std::size_t>(таблица.size())));
+    } catch (const Сбой& с) {
+        формы::сообщить(QStringLiteral("Отчет не сохранен в файл «%1»: %2 (ошибка %3).")
+                            .arg(путь_для_глаз(путь), с.описание(), QString::number(с.номер())));
+        return;
+    }
+    формы::сообщить(QStringLiteral("Отчет сохранен в файл «%1».").arg(путь_для_глаз(путь)));
 }

@@ -1,0 +1,78 @@
+// The window Вопрос_отмена: which session is about to be taken back and what the
+// balance becomes, with "Нет" as the answer ready.
+
+#include "windows/undo_question.h"
+
+#include "app/module1.h"
+#include "windows/forms.h"
+#include "windows/windows.h"
+
+namespace окна {
+
+namespace {
+
+using формы::Вид;
+
+void Да_Click() {
+    формы::выгрузить(Вопрос_отмена);
+    Отмена_сеанса();
+}
+
+void Нет_Click() {
+    формы::выгрузить(Вопрос_отмена);
+}
+
+const формы::Окно& таблица() {
+    namespace в = вопрос_отмена;
+    static const формы::Окно о{
+        .имя = Вопрос_отмена,
+        .заголовок = QStringLiteral("Отмена сеанса"),
+        .ширина = 120.0,
+        .высота = 62.0,
+        .элементы =
+            {
+                {.вид = Вид::Надпись,
+                 .имя = в::Вопрос,
+                 .место = {2.5, 2.5, 115.0, 40.0},
+                 .фон = QColor("#E0E0E0"),
+                 .шрифт = {QString(), 10, true}},
+                // The harmless answer; Esc gives it too.
+                {.вид = Вид::Кнопка,
+                 .имя = в::Нет,
+                 .надпись = QStringLiteral("Нет"),
+                 .место = {2.5, 46.0, 45.0, 13.0},
+                 .фон = QColor("#FF0000"),
+                 .щелчок = Нет_Click,
+                 .отмена = true},
+                {.вид = Вид::Кнопка,
+                 .имя = в::Да,
+                 .надпись = QStringLiteral("Да"),
+                 .место = {72.5, 46.0, 45.0, 13.0},
+                 .фон = QColor("#80FF80"),
+                 .щелчок = Да_Click},
+            },
+        // Read with the button that has the focus when the question opens.
+        .роль = формы::Роль_окна::Диалог,
+        .описание = QStringLiteral("Отменить последний сеанс?"),
+    };
+    return о;
+}
+
+}  // namespace
+
+void вопрос_отмена::задать(const QString& вопрос) {
+    QWidget* окно = формы::открытое(Вопрос_отмена);
+    Вопрос.в(окно)->setText(вопрос);
+    формы::описать_окно(окно, формы::Роль_окна::Диалог, вопрос);
+}
+
+QWidget* создать_Вопрос_отмена() {
+    QWidget* окно = формы::построить(таблица());
+    вопрос_отмена::Вопрос.в(окно)->setAlignment(Qt::AlignCenter);
+    // The report beneath takes no clicks until the question is answered.
+    окно->setWindowModality(Qt::ApplicationModal);
+    вопрос_отмена::Нет.в(окно)->setFocus();
+    return окно;
+}
+
+}  // namespace окна

@@ -6,6 +6,7 @@
 
 #include <QAbstractItemView>
 #include <QAccessible>
+#include <QPushButton>
 #include <QSet>
 #include <QTabWidget>
 #include <functional>
@@ -72,9 +73,9 @@ TEST_F(Диктор, окна_названы_ролью_а_каждый_элем
         {окна::Титул, QAccessible::Window},           {окна::Меню, QAccessible::Window},
         {окна::Ввод_данных, QAccessible::Window},     {окна::Итог, QAccessible::Window},
         {окна::Тарифы, QAccessible::Window},          {окна::Ввод_кредита, QAccessible::Window},
-        {окна::Вопрос_удаление, QAccessible::Dialog}, {окна::Отчет11, QAccessible::Window},
-        {окна::Справка, QAccessible::Window},         {окна::Права, QAccessible::Dialog},
-        {окна::Диаграммы, QAccessible::Window},
+        {окна::Вопрос_удаление, QAccessible::Dialog}, {окна::Вопрос_отмена, QAccessible::Dialog},
+        {окна::Отчет11, QAccessible::Window},         {окна::Справка, QAccessible::Window},
+        {окна::Права, QAccessible::Dialog},           {окна::Диаграммы, QAccessible::Window},
     };
     for (const Случай& с : случаи) {
         SCOPED_TRACE(с.окно.toStdString());
@@ -114,6 +115,14 @@ TEST_F(Диктор, окна_названы_ролью_а_каждый_элем
             auto* вывод = окно->findChild<QWidget*>(отчет11::ВыводОтчета.имя());
             ASSERT_NE(вывод, nullptr);
             EXPECT_TRUE(услышанные.contains(вывод));
+            // The band's buttons are named by their captions and say what they do.
+            for (const QString& имя : {отчет11::ОтменаСеанса.имя(), отчет11::Сохранить.имя()}) {
+                auto* кнопка = окно->findChild<QPushButton*>(имя);
+                ASSERT_NE(кнопка, nullptr);
+                QAccessibleInterface* и = интерфейс(кнопка);
+                EXPECT_EQ(и->text(QAccessible::Name), кнопка->text());
+                EXPECT_FALSE(и->text(QAccessible::Description).isEmpty());
+            }
         }
         закрыть(с.окно);
     }

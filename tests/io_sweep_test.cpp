@@ -1,6 +1,7 @@
 // Every change the user makes either lands whole or leaves the files as they
 // were, and the windows say which. Each writing operation (a session, the card
-// value, clearing, a tariff save in either mode) is run once for every file
+// value, clearing, a tariff save in either mode, taking the last session back
+// from the report) is run once for every file
 // system call it makes, with that call spoiled: failing with EIO or ENOSPC,
 // writing only half, or writing half with every later call failing; and once
 // more with the process dying just before and just after it. After each run the
@@ -29,8 +30,10 @@
 #include "windows/clear_question.h"
 #include "windows/entry.h"
 #include "windows/menu.h"
+#include "windows/report.h"
 #include "windows/result.h"
 #include "windows/tariffs.h"
+#include "windows/undo_question.h"
 namespace {
 
 using namespace окна;
@@ -38,7 +41,7 @@ using namespace окна;
 using тест::Байты;
 using тест::Порча;
 
-enum class Действие { Сеанс, Стоимость, Очистка, Тарифы_по_дням, Тарифы_будни };
+enum class Действие { Сеанс, Стоимость, Очистка, Тарифы_по_дням, Тарифы_будни, Отмена_сеанса };
 
 const char* название(Действие д) {
     switch (д) {
@@ -52,12 +55,15 @@ const char* название(Действие д) {
             return "тарифы по дням";
         case Действие::Тарифы_будни:
             return "тарифы будни";
+        case Действие::Отмена_сеанса:
+            return "отмена сеанса";
     }
     return "?";
 }
 
-constexpr Действие все_действия[] = {Действие::Сеанс, Действие::Стоимость, Действие::Очистка,
-                                     Действие::Тарифы_по_дням, Действие::Тарифы_будни};
+constexpr Действие все_действия[] = {Действие::Сеанс,        Действие::Стоимость,
+                                     Действие::Очистка,      Действие::Тарифы_по_дням,
+                                     Действие::Тарифы_будни, Действие::Отмена_сеанса};
 
 // What the user can see of the files: the balance and counter, the sessions the
 // counter makes visible, and the tariff table.
@@ -207,6 +213,10 @@ class Сбой_ввода_вывода : public тест::Сеанс {
                 ввести(окна::Тарифы, "СубНач2", "7,5");
                 if (д == Действие::Тарифы_будни) нажать(редактор_тарифов::ТипТарифа);
                 break;
+            case Действие::Отмена_сеанса:
+                нажать(меню::Отчет3);
+                нажать(отчет11::ОтменаСеанса);
+                break;
         }
     }
 
@@ -226,6 +236,9 @@ class Сбой_ввода_вывода : public тест::Сеанс {
             case Действие::Тарифы_будни:
                 нажать(редактор_тарифов::СохранТарифов);
                 break;
+            case Действие::Отмена_сеанса:
+                нажать(вопрос_отмена::Да);
+                break;
         }
     }
 
@@ -243,6 +256,9 @@ class Сбой_ввода_вывода : public тест::Сеанс {
             case Действие::Тарифы_по_дням:
             case Действие::Тарифы_будни:
                 return {удалось ? окна::Меню : окна::Тарифы};
+            // The report stays, one line shorter or as it was.
+            case Действие::Отмена_сеанса:
+                return {окна::Отчет11};
         }
         return {};
     }
@@ -314,6 +330,10 @@ class Сбой_ввода_вывода : public тест::Сеанс {
             return "окна: " + видимые().join(", ");
         } else if (закончена()) {
             return "программа закончена";
+        }
+        if (д == Действие::Отмена_сеанса) {
+            const int строк = static_cast<int>(итог.журнал.size() / хранилище::длина_сеанс);
+            if (отчет11::ВыводОтчета()->строк() != строк + 1) return "отчет не тот";
         }
         if (одна_порча && !лишние_файлы().isEmpty())
             return "осталось: " + лишние_файлы().join(", ");

@@ -13,6 +13,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QColor>
 #include <QComboBox>
 #include <QDir>
 #include <QEventLoop>
@@ -137,6 +138,29 @@ void снять_с_раскрытым_списком(const QString& о, const QS
     записать(снимок, имя_файла);
 }
 
+// A question with the window it opens over, as the user sees the two.
+void снять_над(const QString& вопрос, const QString& под, const QString& имя_файла) {
+    события();
+    QWidget* верх = окно(вопрос);
+    QWidget* низ = окно(под);
+    const QPixmap низ_снимок = низ->grab();
+    const QPixmap верх_снимок = верх->grab();
+    // In the middle of the window beneath, where the program opens it.
+    const QSize размер = верх_снимок.deviceIndependentSize().toSize();
+    const QSize размер_низа = низ_снимок.deviceIndependentSize().toSize();
+    const QPoint где((размер_низа.width() - размер.width()) / 2,
+                     (размер_низа.height() - размер.height()) / 2);
+    QPixmap снимок = низ_снимок;
+    {
+        QPainter p(&снимок);
+        // A thin frame stands for the window manager's, which the offscreen screen lacks.
+        p.setPen(QColor(0x40, 0x40, 0x40));
+        p.drawRect(QRect(где - QPoint(1, 1), размер + QSize(1, 1)));
+        p.drawPixmap(где, верх_снимок);
+    }
+    записать(снимок, имя_файла);
+}
+
 void сеанс(const QString& день, const char* чн, const char* мн, const char* чк, const char* мк) {
     нажать("Меню", "Старт");
     ввести("Ввод_данных", "День_недели", день);
@@ -186,6 +210,9 @@ void пройти() {
 
     нажать("Меню", "Отчет3");
     снять("Отчет11", "07-report");
+    нажать("Отчет11", "ОтменаСеанса");
+    снять_над("Вопрос_отмена", "Отчет11", "12-undo-question");
+    нажать("Вопрос_отмена", "Нет");
     нажать("Отчет11", "Возврат");
 
     нажать("Меню", "Удаление1");

@@ -30,6 +30,7 @@
 #include "windows/clear_question.h"
 #include "windows/entry.h"
 #include "windows/menu.h"
+#include "windows/message.h"
 #include "windows/report.h"
 #include "windows/result.h"
 #include "windows/tariffs.h"
@@ -390,6 +391,80 @@ TEST_F(Сбой_ввода_вывода, каждый_вызов_по_очере
                   << " прогонов, плохих исходов " << плохих << "\n";
         EXPECT_EQ(плохих, 0);
     }
+}
+
+// Saving the report for a spreadsheet, every call spoiled in turn, over an old
+// file of that name and where there is none: the file is the old one (or none)
+// and the message says it was not saved, or it is the whole new table and the
+// message says where; the data files are never touched.
+TEST_F(Сбой_ввода_вывода, сохранение_отчета_целиком_или_никак) {
+    const QString имя = QStringLiteral("отчет.csv");
+    const Байты прежний(300, 'x');
+    формы::установить_выбор_файла(
+        [&](const QString&, const QString&) { return QDir::current().absoluteFilePath(имя); });
+    int прогонов = 0, плохих = 0;
+    for (const bool был_файл : {false, true}) {
+        SCOPED_TRACE(был_файл ? "поверх прежнего" : "новый файл");
+        const auto подготовить = [&] {
+            новый_случай();
+            подготовить_файлы();
+            if (был_файл) тест::записать_файл(имя, прежний);
+            в_меню();
+            нажать(меню::Отчет3);
+        };
+        подготовить();
+        const Видимое было = видимое();
+        std::vector<std::string> вызовы;
+        {
+            тест::Сбой_вызовов счёт;
+            нажать(отчет11::Сохранить);
+            вызовы = счёт.вызовы();
+        }
+        ASSERT_EQ(сообщения.size(), 1);
+        ASSERT_TRUE(сообщения[0].startsWith("Отчет сохранен"));
+        const Байты новый = тест::байты_файла(имя);
+        ASSERT_NE(новый, прежний);
+        const Порча порчи[] = {Порча::Ошибка, Порча::Короткая, Порча::Короткая_и_всё};
+        for (std::size_t k = 1; k <= вызовы.size(); ++k) {
+            for (const Порча п : порчи) {
+                if (!тест::применима(п, вызовы[k - 1])) continue;
+                ++прогонов;
+                подготовить();
+                {
+                    тест::Сбой_вызовов сбой(static_cast<int>(k), п, ENOSPC);
+                    нажать(отчет11::Сохранить);
+                }
+                const Байты итог = тест::байты_файла(имя);
+                const bool есть = тест::файл_есть(имя);
+                QString беда;
+                if (сообщения.size() != 1) {
+                    беда = "сообщений: " + QString::number(сообщения.size());
+                } else if (сообщения[0].startsWith("Отчет сохранен")) {
+                    if (итог != новый) беда = "сохранен, а файл не новый";
+                } else if (!сообщения[0].startsWith("Отчет не сохранен")) {
+                    беда = "сообщение: " + сообщения[0];
+                } else if (есть != был_файл || (был_файл && итог != прежний)) {
+                    беда = "не сохранен, а файл не прежний";
+                }
+                if (беда.isEmpty() && видимое() != было) беда = "файлы данных изменились";
+                if (беда.isEmpty() && видимые() != QStringList{окна::Отчет11})
+                    беда = "окна: " + видимые().join(", ");
+                QStringList лишние = лишние_файлы();
+                лишние.removeAll(имя);
+                if (беда.isEmpty() && п != Порча::Короткая_и_всё && !лишние.isEmpty())
+                    беда = "осталось: " + лишние.join(", ");
+                if (!беда.isEmpty()) {
+                    ++плохих;
+                    ADD_FAILURE() << "вызов " << k << " (" << вызовы[k - 1]
+                                  << "): " << беда.toStdString();
+                }
+            }
+        }
+    }
+    формы::установить_выбор_файла({});
+    std::cout << "Сохранение отчета: " << прогонов << " прогонов, плохих исходов " << плохих
+              << "\n";
+    EXPECT_EQ(плохих, 0);
 }
 
 // The process dies just before or just after each call, in a child process of

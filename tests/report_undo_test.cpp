@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QDir>
 #include <QFile>
+#include <QScreen>
 #include <optional>
 
 #include "common/failure.h"
@@ -99,9 +100,19 @@ TEST_F(Отмена, вопрос_называет_сеанс_и_новый_ос
         тест::записать_файл("Money.dat",
                             тест::байты_денег(с.деньги.Остаток, с.деньги.Число_сеансов));
         тест::записать_файл("Result.dat", журнал_из(с.журнал));
-        спросить();
+        к_отчету();
+        // Away from where a window would open by itself.
+        QWidget* отчет = открытое(окна::Отчет11);
+        QRect место = отчет->frameGeometry();
+        место.moveCenter(отчет->screen()->availableGeometry().center() + QPoint(23, 17));
+        отчет->move(место.topLeft());
+        тест::обработать_события();
+        нажать(отчет11::ОтменаСеанса);
         EXPECT_EQ(видимые(), (QStringList{окна::Вопрос_отмена, окна::Отчет11}));
         QWidget* о = открытое(окна::Вопрос_отмена);
+        // In the middle of the report.
+        const QPoint сдвиг = о->frameGeometry().center() - отчет->frameGeometry().center();
+        EXPECT_LE(сдвиг.manhattanLength(), 4) << сдвиг.x() << "," << сдвиг.y();
         EXPECT_EQ(о->windowTitle(), "Отмена сеанса");
         EXPECT_EQ(вопрос_отмена::Вопрос()->text(), с.вопрос);
         EXPECT_EQ(вопрос_отмена::Нет()->text(), "Нет");

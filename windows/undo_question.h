@@ -14,7 +14,8 @@ inline const формы::Элемент_окна<QLabel> Вопрос{Вопро
 inline const формы::Элемент_окна<QPushButton> Нет{Вопрос_отмена, QStringLiteral("Нет")};
 inline const формы::Элемент_окна<QPushButton> Да{Вопрос_отмена, QStringLiteral("Да")};
 
-// Puts the question into the open window and tells screen readers what it asks.
+// The question the window asks, from when it opens next (and at once in a window
+// already open); screen readers are told it as what the window asks.
 void задать(const QString& вопрос);
 
 }  // namespace окна::вопрос_отмена

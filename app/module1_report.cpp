@@ -189,10 +189,12 @@ QString путь_для_глаз(const QString& путь) {
     return QDir::toNativeSeparators(путь);
 }
 
-// The file the save dialog proposes: the report of today, in the user's documents.
+// The file the save dialog proposes: the report of today, in the user's documents
+// (or, where there is no such folder, the home folder, or else the data folder).
 QString предложенный_файл() {
     QString папка = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (папка.isEmpty() || !QDir(папка).exists()) папка = QDir::homePath();
+    if (!QDir(папка).exists()) папка = QDir::currentPath();
     return QDir(папка).filePath(
         QStringLiteral("Vremiks-отчет-%1.csv").arg(QDate::currentDate().toString(Qt::ISODate)));
 }

@@ -1,0 +1,98 @@
+// Any bytes as a log of a few Result.dat slots: the table saved for a spreadsheet
+// reads back, by the rules of comma-separated values, as a header and one row of
+// eight fields per session, each day exactly as stored (a damaged day may hold
+// the separator, quotes or line breaks), under Russian and C settings.
+
+#include <QByteArray>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "report/csv.h"
+#include "store/codec.h"
+
+namespace {
+
+constexpr std::size_t наибольший_журнал = 8;
+
+// Rows of fields; a quote inside a quoted field is doubled, and a field is quoted
+// whole or not at all.
+std::vector<QStringList> прочитать(const QString& т, QChar разделитель) {
+    std::vector<QStringList> строки;
+    QStringList строка;
+    QString поле;
+    qsizetype i = 0;
+    while (i < т.size()) {
+        if (т[i] == u'"') {
+            ++i;
+            for (;; ++i) {
+                if (i >= т.size()) __builtin_trap();
+                if (т[i] == u'"') {
+                    if (i + 1 < т.size() && т[i + 1] == u'"') {
+                        поле += u'"';
+                        ++i;
+                        continue;
+                    }
+                    ++i;
+                    break;
+                }
+                поле += т[i];
+            }
+        } else {
+            while (i < т.size() && т[i] != разделитель && т[i] != u'\r' && т[i] != u'"' &&
+                   т[i] != u'\n') {
+                поле += т[i++];
+            }
+        }
+        if (i < т.size() && т[i] == разделитель) {
+            строка << поле;
+            поле.clear();
+            ++i;
+        } else if (i + 1 < т.size() && т[i] == u'\r' && т[i + 1] == u'\n') {
+            строка << поле;
+            поле.clear();
+            строки.push_back(строка);
+            строка.clear();
+            i += 2;
+        } else {
+            __builtin_trap();  // a quote, a line break or the end inside a field
+        }
+    }
+    if (!строка.isEmpty() || !поле.isEmpty()) __builtin_trap();
+    return строки;
+}
+
+void проверить(int число, const std::vector<Тип_сеанс>& сеансы) {
+    const QByteArray байты = отчет::таблица_csv(число, сеансы);
+    if (!байты.startsWith("\xEF\xBB\xBF")) __builtin_trap();
+    const auto строки = прочитать(QString::fromUtf8(байты.mid(3)), отчет::разделитель_полей());
+    if (строки.size() != static_cast<std::size_t>(число) + 1) __builtin_trap();
+    for (std::size_t n = 0; n < строки.size(); ++n) {
+        if (строки[n].size() != 8) __builtin_trap();
+        if (n == 0) continue;
+        const QString день = n <= сеансы.size() ? сеансы[n - 1].День : QString();
+        if (строки[n][0] != QString::number(n) || строки[n][1] != день) __builtin_trap();
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* данные, std::size_t размер) {
+    std::vector<Тип_сеанс> сеансы;
+    for (std::size_t с = 0; с < размер && сеансы.size() < наибольший_журнал; с += 56) {
+        const std::vector<std::uint8_t> слот(данные + с,
+                                             данные + с + std::min<std::size_t>(56, размер - с));
+        сеансы.push_back(хранилище::раскодировать_сеанс(слот));
+    }
+    // Sessions past the end of the log read as empty records.
+    const int число = static_cast<int>(сеансы.size()) + (размер > 0 ? данные[0] % 3 : 0);
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    проверить(число, сеансы);
+    QLocale::setDefault(QLocale::c());
+    проверить(число, сеансы);
+    return 0;
+}

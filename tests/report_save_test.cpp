@@ -97,7 +97,7 @@ TEST_F(Сохранение, показанные_сеансы_в_файле_и_
     данные_прежние();
     EXPECT_EQ(видимые(), QStringList{окна::Отчет11});
     EXPECT_FALSE(закончена());
-    EXPECT_EQ(QDir().entryList(QDir::Files).size(), 3);
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
 
     // Taken back, the last session is no longer in the report saved.
     нажать(отчет11::ОтменаСеанса);
@@ -125,7 +125,7 @@ TEST_F(Сохранение, прежний_файл_заменяется_цел
     ASSERT_EQ(::stat("отчет.csv", &о), 0);
     EXPECT_EQ(о.st_mode & 07777, 0640u);
     EXPECT_EQ(тест::байты_файла("отчет.csv.tmp"), байты("чужое"));
-    EXPECT_EQ(QDir().entryList(QDir::Files).size(), 4);
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 4);
 }
 
 TEST_F(Сохранение, файлы_данных_программы_не_заменяются) {
@@ -173,7 +173,7 @@ TEST_F(Сохранение, сбой_говорит_почему_и_не_ост
         {"на месте файла папка", "папка.csv", сбой::Ошибка_доступа_к_файлу,
          [] { ASSERT_TRUE(QDir().mkdir("папка.csv")); }},
         {"диск полон", "отчет.csv", сбой::номер_для_errno(ENOSPC), [] {}, "pwrite"},
-        {"сбой переименования", "отчет.csv", сбой::номер_для_errno(ENOSPC), [] {}, "rename"},
+        {"сбой переименования", "отчет.csv", сбой::номер_для_errno(ENOSPC), [] {}, "renameat"},
     };
     for (const Случай& с : случаи) {
         SCOPED_TRACE(с.что);
@@ -189,7 +189,7 @@ TEST_F(Сохранение, сбой_говорит_почему_и_не_ост
                                          "»: " + сбой::описание(с.номер) + " (ошибка " +
                                          QString::number(с.номер) + ")."});
         данные_прежние();
-        EXPECT_EQ(QDir().entryList(QDir::Files).size(), 2);
+        EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
         EXPECT_EQ(видимые(), QStringList{окна::Отчет11});
         EXPECT_FALSE(закончена());
     }
@@ -200,7 +200,7 @@ TEST_F(Сохранение, отказ_от_выбора_ничего_не_пи
     сохранить(QString());
     EXPECT_EQ(предложения.size(), 1);
     EXPECT_TRUE(сообщения.isEmpty());
-    EXPECT_EQ(QDir().entryList(QDir::Files).size(), 2);
+    EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
     данные_прежние();
     EXPECT_EQ(видимые(), QStringList{окна::Отчет11});
 }

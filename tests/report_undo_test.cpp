@@ -267,11 +267,15 @@ TEST_F(Отмена, сбой_записи_или_чтения_оставляе�
         const char* что;
         const char* вызов;
         bool при_вопросе;  // the failure comes when the question opens
+        const char* описание;
     };
     const Случай случаи[] = {
-        {"переименование при записи", "rename", false},
-        {"синхронизация при записи", "fsync", false},
-        {"чтение журнала при вопросе", "pread", true},
+        {"переименование при записи", "renameat", false,
+         "Файл «Money.dat» не записан: ошибка ввода-вывода устройства"},
+        {"синхронизация при записи", "fsync", false,
+         "Файл «Money.dat» не записан: ошибка ввода-вывода устройства"},
+        {"чтение при вопросе", "pread", true,
+         "Файл «Money.dat» не прочитан: ошибка ввода-вывода устройства"},
     };
     for (const Случай& с : случаи) {
         SCOPED_TRACE(с.что);
@@ -289,13 +293,14 @@ TEST_F(Отмена, сбой_записи_или_чтения_оставляе�
                 нажать(вопрос_отмена::Да);
             }
         }
-        EXPECT_EQ(сообщения, QStringList{тест::общее_сообщение(сбой::номер_для_errno(EIO))});
+        EXPECT_EQ(сообщения, QStringList{тест::общее_сообщение(сбой::номер_для_errno(EIO),
+                                                               QString::fromUtf8(с.описание))});
         EXPECT_EQ(видимые(), QStringList{окна::Отчет11});
         EXPECT_FALSE(закончена());
         EXPECT_EQ(строки_отчета(), было);
         EXPECT_EQ(тест::байты_файла("Money.dat"), тест::байты_денег(62.71f, 2));
         EXPECT_EQ(тест::байты_файла("Result.dat"), журнал_из({понедельник, вторник}));
-        EXPECT_EQ(QDir().entryList(QDir::Files).size(), 2);
+        EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
         EXPECT_EQ(Модуль1().Номер_сеанса, 2);
     }
 }

@@ -6,7 +6,7 @@
 #include <QString>
 
 class QWidget;
-namespace окна::диаграммы {
+namespace окна::Диаграммы {
 struct Содержание;
 }
 
@@ -18,7 +18,7 @@ void загрузить();
 
 // The window maker and the filling of the window, from the library (loaded first).
 QWidget* создать_окно();
-void заполнить(QWidget* окно, const окна::диаграммы::Содержание& с);
+void заполнить(QWidget* окно, const окна::Диаграммы::Содержание& с);
 
 // Loads the library from this file rather than from where the program looks
 // for it; empty restores the search. The next загрузить loads it, unless it is the one loaded

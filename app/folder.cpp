@@ -8,8 +8,8 @@
 #include <cerrno>
 
 #include "common/failure.h"
+#include "forms/message.h"
 #include "store/files.h"
-#include "windows/message.h"
 
 namespace приложение {
 

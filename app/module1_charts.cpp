@@ -10,12 +10,13 @@
 #include "app/charts_library.h"
 #include "app/module1.h"
 #include "common/failure.h"
+#include "forms/forms.h"
 #include "report/charts.h"
 #include "store/files.h"
 #include "tariffs/table.h"
 #include "tariffs/week.h"
 #include "windows/charts.h"
-#include "windows/forms.h"
+#include "windows/report.h"
 #include "windows/windows.h"
 
 namespace {
@@ -72,7 +73,7 @@ std::vector<Тип_тариф> прочитать_тарифы() {
 void Вывод_диаграмм() {
     // The window is in a library of its own, loaded at its first opening.
     if (!под_защитой(библиотека_диаграмм::загрузить)) return;
-    окна::диаграммы::Содержание с;
+    окна::Диаграммы::Содержание с;
     const Журнал ж = прочитать_журнал();
     с.сеансов = std::max<int>(ж.деньги.Число_сеансов, 0);
     с.остаток = ж.деньги.Остаток;
@@ -88,10 +89,10 @@ void Вывод_диаграмм() {
         с.заметка_тарифов = не_прочитан(хранилище::имя_тарифов, сбой);
     }
     // A window left open from an earlier press shows an older snapshot.
-    формы::выгрузить(окна::Диаграммы);
-    QWidget* окно = формы::загрузить(окна::Диаграммы);
+    формы::выгрузить(окна::Диаграммы::имя);
+    QWidget* окно = формы::загрузить(окна::Диаграммы::имя);
     библиотека_диаграмм::заполнить(окно, с);
     // Over the middle of the report they belong to; the report closes them when
     // it goes.
-    формы::показать_над(окна::Диаграммы, окна::Отчет11);
+    формы::показать_над(окна::Диаграммы::имя, окна::Отчет11::имя);
 }

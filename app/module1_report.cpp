@@ -22,12 +22,12 @@
 #include "app/module1.h"
 #include "app/state.h"
 #include "common/failure.h"
+#include "forms/forms.h"
+#include "forms/message.h"
 #include "report/csv.h"
 #include "report/report.h"
 #include "store/codec.h"
 #include "store/files.h"
-#include "windows/forms.h"
-#include "windows/message.h"
 #include "windows/report.h"
 #include "windows/windows.h"
 
@@ -56,7 +56,7 @@ std::vector<std::uint8_t> прочитать_журнал(int сколько) {
 // the session number and its blanks at the head of each line are then those of
 // the line's own session. Every line of the text is so byte for byte what the
 // whole report would hold.
-class Строки_отчета final : public окна::Источник_строк {
+class Строки_отчета final : public формы::Источник_строк {
   public:
     Строки_отчета(std::vector<std::uint8_t> журнал, int сеансов)
         : журнал_(std::move(журнал)), сеансов_(сеансов) {}
@@ -174,15 +174,15 @@ std::weak_ptr<const Строки_отчета>& показанные() {
 }
 
 void показать_строки(std::shared_ptr<const Строки_отчета> строки) {
-    namespace о = окна::отчет11;
-    формы::загрузить(окна::Отчет11);
+    namespace имя = окна::Отчет11;
+    формы::загрузить(окна::Отчет11::имя);
     показанные() = строки;
     const bool есть_сеансы = строки->сеансов() > 0;
-    о::ВыводОтчета()->показать(std::move(строки), QChar(отчет::конец_строки));
+    имя::ВыводОтчета()->показать(std::move(строки), QChar(отчет::конец_строки));
     // With no session in the log there is nothing to take back.
-    if (!есть_сеансы && о::ОтменаСеанса()->hasFocus()) о::Возврат()->setFocus();
-    о::ОтменаСеанса()->setEnabled(есть_сеансы);
-    формы::показать(окна::Отчет11);
+    if (!есть_сеансы && имя::ОтменаСеанса()->hasFocus()) имя::Возврат()->setFocus();
+    имя::ОтменаСеанса()->setEnabled(есть_сеансы);
+    формы::показать(окна::Отчет11::имя);
 }
 
 QString путь_для_глаз(const QString& путь) {
@@ -220,7 +220,7 @@ void Вывод_отчета() {
 
 void Отчет_без_последнего_сеанса() {
     const std::shared_ptr<const Строки_отчета> были = показанные().lock();
-    if (!были || !формы::найти(окна::Отчет11)) return;
+    if (!были || !формы::найти(окна::Отчет11::имя)) return;
     const int сколько = std::max(были->сеансов() - 1, 0);
     std::vector<std::uint8_t> журнал(
         были->журнал().begin(),
@@ -233,7 +233,7 @@ void Сохранение_отчета() {
     const std::shared_ptr<const Строки_отчета> строки = показанные().lock();
     if (!строки) return;
     const QString путь = формы::выбрать_файл_для_записи(
-        формы::найти(окна::Отчет11), QStringLiteral("Сохранить отчет"), предложенный_файл(),
+        формы::найти(окна::Отчет11::имя), QStringLiteral("Сохранить отчет"), предложенный_файл(),
         QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"));
     if (путь.isEmpty()) return;
     const std::string файл = QFile::encodeName(путь).toStdString();

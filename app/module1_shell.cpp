@@ -2,9 +2,9 @@
 #include "app/state.h"
 #include "common/error_message.h"
 #include "common/failure.h"
-#include "windows/forms.h"
-#include "windows/message.h"
-#include "windows/windows.h"
+#include "forms/forms.h"
+#include "forms/message.h"
+#include "windows/menu.h"
 
 bool под_защитой(const std::function<void()>& шаги) {
     try {
@@ -18,5 +18,5 @@ bool под_защитой(const std::function<void()>& шаги) {
 }
 
 void Показ_меню() {
-    формы::показать(окна::Меню);
+    формы::показать(окна::Меню::имя);
 }

@@ -2,15 +2,14 @@
 // back in one of the two modes.
 
 #include "app/module1.h"
+#include "forms/forms.h"
 #include "store/files.h"
 #include "tariffs/table.h"
-#include "windows/forms.h"
 #include "windows/tariffs.h"
-#include "windows/windows.h"
 
 namespace {
 
-namespace р = окна::редактор_тарифов;
+namespace Тарифы = окна::Тарифы;
 
 // Every box the mode reads is converted before the first record is written, so a
 // box that does not convert leaves Tariff.dat as it was, not half old and half new.
@@ -20,7 +19,7 @@ void сохранить(тарифы::Режим режим) {
     const bool сохранено = под_защитой([режим, &поле_в_работе] {
         // Opened first, as always: a missing file is created even when a box fails.
         хранилище::Файл_тарифов файл;
-        const р::Поля_тарифов& поля = р::поля();
+        const Тарифы::Поля_тарифов& поля = Тарифы::поля();
         // The boxes are converted in the order they are asked for, each as soon as
         // it is read, so the box asked for last is the one a conversion failed on.
         const std::vector<Тип_тариф> записи =
@@ -35,11 +34,11 @@ void сохранить(тарифы::Режим режим) {
         // old table, not a week of new days followed by old ones.
         файл.писать_подряд(1, записи);
         файл.закрыть();
-        формы::выгрузить(окна::Тарифы);
+        формы::выгрузить(окна::Тарифы::имя);
         Показ_меню();
     });
     // After the message the user sees which of the 210 boxes to mend.
-    if (!сохранено && !поле_в_работе.isEmpty()) р::показать_поле(поле_в_работе);
+    if (!сохранено && !поле_в_работе.isEmpty()) Тарифы::показать_поле(поле_в_работе);
 }
 
 }  // namespace
@@ -50,10 +49,10 @@ void Загрузка_тарифов() {
     хранилище::Файл_тарифов файл;
     const std::vector<Тип_тариф> записи = файл.читать_подряд(1, тарифы::записей);
     файл.закрыть();
-    формы::загрузить(окна::Тарифы);
-    const р::Поля_тарифов& поля = р::поля();
+    формы::загрузить(окна::Тарифы::имя);
+    const Тарифы::Поля_тарифов& поля = Тарифы::поля();
     for (const auto& [имя, текст] : тарифы::тексты_полей(записи)) поля[имя]->setText(текст);
-    формы::показать(окна::Тарифы);
+    формы::показать(окна::Тарифы::имя);
 }
 
 void Сохранение_тарифов() {

@@ -20,12 +20,12 @@
 #include "common/days.h"
 #include "common/numbers.h"
 #include "data.h"
+#include "forms/forms.h"
+#include "forms/message.h"
 #include "store/codec.h"
 #include "store/files.h"
 #include "tariffs/table.h"
-#include "windows/forms.h"
-#include "windows/message.h"
-#include "windows/windows.h"
+#include "windows/charts.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ double открыть_диаграммы(Счётчик_отрисовок& от
     QCoreApplication::processEvents();
     const std::chrono::duration<double> прошло = std::chrono::steady_clock::now() - начало;
     const bool удалось = отрисовки.все_нарисованы() && сообщения.isEmpty();
-    формы::выгрузить(окна::Диаграммы);
+    формы::выгрузить(окна::Диаграммы::имя);
     удалить_закрытые();
     return удалось ? прошло.count() : -1;
 }

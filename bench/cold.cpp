@@ -31,10 +31,12 @@
 #include "app/start.h"
 #include "app/state.h"
 #include "bench/data.h"
+#include "forms/forms.h"
 #include "report/report.h"
 #include "store/files.h"
-#include "windows/forms.h"
-#include "windows/windows.h"
+#include "windows/menu.h"
+#include "windows/report.h"
+#include "windows/title.h"
 
 extern char** environ;
 
@@ -164,21 +166,21 @@ int диаграммы(const QString& папка) {
     if (!QDir::setCurrent(папка)) qFatal("no folder %s", qPrintable(папка));
     формы::при_окончании([](int) {});
     {
-        Наблюдатель н(окна::Титул);
+        Наблюдатель н(окна::Титул::имя);
         приложение::запустить();
         if (!н.дождаться()) return 1;
     }
     {
-        Наблюдатель н(окна::Отчет11);
-        щёлкнуть(окна::Титул, QStringLiteral("Меню"));
-        щёлкнуть(окна::Меню, QStringLiteral("Отчет3"));
+        Наблюдатель н(окна::Отчет11::имя);
+        щёлкнуть(окна::Титул::имя, окна::Титул::Меню);
+        щёлкнуть(окна::Меню::имя, окна::Меню::Отчет3);
         if (!н.дождаться()) return 1;
     }
     успокоить();
     Наблюдатель н(QStringLiteral("Диаграммы"));
     const long было_кб = память_кб().second;
     const std::int64_t щелчок = сейчас_нс();
-    щёлкнуть(окна::Отчет11, QStringLiteral("Диаграмма"));
+    щёлкнуть(окна::Отчет11::имя, окна::Отчет11::Диаграмма);
     if (!н.дождаться()) return 1;
     сообщить(н, щелчок, память_кб().first - было_кб);
     return 0;
@@ -190,7 +192,7 @@ int диаграммы(const QString& папка) {
 enum class Заполнение { Своё, Целиком, По_шагам };
 
 QPlainTextEdit* поле_вместо_вывода() {
-    QWidget* вывод = формы::элемент<QWidget>(окна::Отчет11, QStringLiteral("ВыводОтчета"));
+    QWidget* вывод = формы::элемент<QWidget>(окна::Отчет11::имя, окна::Отчет11::ВыводОтчета);
     if (!вывод) qFatal("no report box");
     auto* поле = new QPlainTextEdit(вывод->parentWidget());
     поле->setGeometry(вывод->geometry());
@@ -228,21 +230,21 @@ qsizetype после_строк(const QString& текст, qsizetype строк)
 bool заполнено = false;
 
 void открыть_по_старому(Заполнение как) {
-    формы::выгрузить(окна::Меню);
+    формы::выгрузить(окна::Меню::имя);
     const QString текст = текст_из_файлов();
-    формы::загрузить(окна::Отчет11);
+    формы::загрузить(окна::Отчет11::имя);
     QPlainTextEdit* поле = поле_вместо_вывода();
     if (как == Заполнение::Целиком) {
         поле->setPlainText(текст);
         заполнено = true;
-        формы::показать(окна::Отчет11);
+        формы::показать(окна::Отчет11::имя);
         return;
     }
     // A screenful first, then the rest in steps of a few thousand lines, each
     // step after the events that came in meanwhile.
     qsizetype где = после_строк(текст, 60);
     поле->setPlainText(текст.left(где));
-    формы::показать(окна::Отчет11);
+    формы::показать(окна::Отчет11::имя);
     auto* шаг = new QTimer(поле);
     QObject::connect(шаг, &QTimer::timeout, поле, [поле, шаг, текст, где]() mutable {
         qsizetype конец = где;
@@ -268,36 +270,36 @@ int отчет(const QString& папка, Заполнение как) {
     if (!QDir::setCurrent(папка)) qFatal("no folder %s", qPrintable(папка));
     формы::при_окончании([](int) {});
     {
-        Наблюдатель н(окна::Титул);
+        Наблюдатель н(окна::Титул::имя);
         приложение::запустить();
         if (!н.дождаться()) return 1;
     }
     {
-        Наблюдатель н(окна::Меню);
-        щёлкнуть(окна::Титул, QStringLiteral("Меню"));
+        Наблюдатель н(окна::Меню::имя);
+        щёлкнуть(окна::Титул::имя, окна::Титул::Меню);
         if (!н.дождаться()) return 1;
     }
     успокоить();
     if (как != Заполнение::Своё) {
-        auto* к = формы::элемент<QAbstractButton>(окна::Меню, QStringLiteral("Отчет3"));
+        auto* к = формы::элемент<QAbstractButton>(окна::Меню::имя, окна::Меню::Отчет3);
         QObject::disconnect(к, &QAbstractButton::clicked, nullptr, nullptr);
         QObject::connect(к, &QAbstractButton::clicked, [как] { открыть_по_старому(как); });
     } else {
         заполнено = true;
     }
 
-    Наблюдатель н(окна::Отчет11);
+    Наблюдатель н(окна::Отчет11::имя);
     // The program's peak so far; then the peak starts again from what it holds now.
     const long пик_до_кб = память_кб().first;
     сбросить_пик();
     const long было_кб = память_кб().second;
     const std::int64_t щелчок = сейчас_нс();
-    щёлкнуть(окна::Меню, QStringLiteral("Отчет3"));
+    щёлкнуть(окна::Меню::имя, окна::Меню::Отчет3);
     if (!н.дождаться()) return 1;
     // Filled in steps, the box is done only after the last one; the memory counts then.
     while (!заполнено) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     const std::int64_t заполнено_нс = сейчас_нс();
-    if (!формы::найти(окна::Отчет11)) return 1;
+    if (!формы::найти(окна::Отчет11::имя)) return 1;
     const long пик_кб = память_кб().first;
     std::printf("заполнено=%lld пик_программы_кб=%ld ", static_cast<long long>(заполнено_нс),
                 std::max(0L, пик_кб - пик_до_кб));
@@ -479,7 +481,7 @@ bool замерить(int кругов, int занятых, const QString& по�
     };
     const std::string п = полный.toStdString(), е = пустой.toStdString();
     const Пуск пол{VREMIKS_FLOOR, {}, "пол"};
-    const Пуск программа{VREMIKS_PROGRAM, {}, окна::Титул.toStdString()};
+    const Пуск программа{VREMIKS_PROGRAM, {}, окна::Титул::имя.toStdString()};
     std::vector<Замер> замеры = {
         {"пол", пол, {}},
         {"титул", программа, {}},

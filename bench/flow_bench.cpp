@@ -18,12 +18,14 @@
 #include "app/module1.h"
 #include "app/state.h"
 #include "common/days.h"
+#include "forms/forms.h"
+#include "forms/message.h"
 #include "store/files.h"
 #include "tariffs/table.h"
 #include "windows/entry.h"
-#include "windows/forms.h"
-#include "windows/message.h"
-#include "windows/windows.h"
+#include "windows/menu.h"
+#include "windows/result.h"
+#include "windows/tariffs.h"
 
 namespace {
 
@@ -115,16 +117,17 @@ void тарифы_загрузка_и_сохранение(benchmark::State& sta
     Счётчик_отрисовок отрисовки;
     записать_полные_тарифы();
     for (auto _ : state) {
-        отрисовки.следить(окна::Тарифы);
+        отрисовки.следить(окна::Тарифы::имя);
         Загрузка_тарифов();
         QCoreApplication::processEvents();
-        const bool нарисован = отрисовки.сколько(окна::Тарифы) > 0;
+        const bool нарисован = отрисовки.сколько(окна::Тарифы::имя) > 0;
         Сохранение_тарифов();
         Место_замера::удалить_закрытые();
 
         state.PauseTiming();
-        const bool сбой = !нарисован || формы::найти(окна::Тарифы) || !формы::найти(окна::Меню);
-        формы::выгрузить(окна::Меню);
+        const bool сбой =
+            !нарисован || формы::найти(окна::Тарифы::имя) || !формы::найти(окна::Меню::имя);
+        формы::выгрузить(окна::Меню::имя);
         Место_замера::удалить_закрытые();
         // A benchmark stopped with an error leaves its loop with the clock stopped.
         if (сбой) {
@@ -145,7 +148,7 @@ void тарифы_загрузка(benchmark::State& state) {
         Загрузка_тарифов();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        формы::выгрузить(окна::Тарифы);
+        формы::выгрузить(окна::Тарифы::имя);
         Место_замера::удалить_закрытые();
         state.ResumeTiming();
     }
@@ -164,7 +167,7 @@ void тарифы_сохранение(benchmark::State& state) {
         Сохранение_тарифов();
         Место_замера::удалить_закрытые();
         state.PauseTiming();
-        формы::выгрузить(окна::Меню);
+        формы::выгрузить(окна::Меню::имя);
         Место_замера::удалить_закрытые();
         state.ResumeTiming();
         if (!место.без_сообщений(state)) break;
@@ -173,7 +176,7 @@ void тарифы_сохранение(benchmark::State& state) {
 BENCHMARK(тарифы_сохранение)->Unit(benchmark::kMillisecond);
 
 void набрать(const QString& поле, const QString& текст) {
-    QWidget* окно = формы::найти(окна::Ввод_данных);
+    QWidget* окно = формы::найти(окна::Ввод_данных::имя);
     if (auto* строка = окно ? окно->findChild<QLineEdit*>(поле) : nullptr) {
         строка->setText(текст);
     } else if (auto* список = окно ? окно->findChild<QComboBox*>(поле) : nullptr) {
@@ -196,14 +199,14 @@ void сеанс_от_ok_до_итога(benchmark::State& state) {
         state.PauseTiming();
         if (Модуль1().Номер_сеанса >= 32000) записать_деньги(500, 0);
         Показ_ввода_данных();
-        набрать(окна::ввод_данных::День_недели, дни::названия()[2]);
-        набрать(окна::ввод_данных::час_нач, QStringLiteral("9"));
-        набрать(окна::ввод_данных::мин_нач, QStringLiteral("15"));
-        набрать(окна::ввод_данных::час_кон, QStringLiteral("17"));
-        набрать(окна::ввод_данных::мин_кон, QStringLiteral("40"));
+        набрать(окна::Ввод_данных::День_недели, дни::названия()[2]);
+        набрать(окна::Ввод_данных::час_нач, QStringLiteral("9"));
+        набрать(окна::Ввод_данных::мин_нач, QStringLiteral("15"));
+        набрать(окна::Ввод_данных::час_кон, QStringLiteral("17"));
+        набрать(окна::Ввод_данных::мин_кон, QStringLiteral("40"));
         QCoreApplication::processEvents();
-        QPushButton* ok = окна::ввод_данных::OK();
-        отрисовки.следить(окна::Итог);
+        QPushButton* ok = окна::Ввод_данных::OK();
+        отрисовки.следить(окна::Итог::имя);
         state.ResumeTiming();
 
         ok->click();
@@ -211,9 +214,10 @@ void сеанс_от_ok_до_итога(benchmark::State& state) {
         Место_замера::удалить_закрытые();
 
         state.PauseTiming();
-        const bool сбой = отрисовки.сколько(окна::Итог) == 0 || формы::найти(окна::Ввод_данных);
+        const bool сбой =
+            отрисовки.сколько(окна::Итог::имя) == 0 || формы::найти(окна::Ввод_данных::имя);
         Выход_из_итога();
-        формы::выгрузить(окна::Меню);
+        формы::выгрузить(окна::Меню::имя);
         Место_замера::удалить_закрытые();
         if (сбой) {
             state.SkipWithError("the result window was not drawn");

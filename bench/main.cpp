@@ -24,7 +24,7 @@
 #include "app/start.h"
 #include "bench/cold.h"
 #include "bench/data.h"
-#include "windows/forms.h"
+#include "forms/forms.h"
 
 namespace {
 

@@ -10,10 +10,10 @@
 
 #include "app/module1.h"
 #include "bench/data.h"
+#include "forms/forms.h"
 #include "report/report.h"
 #include "store/files.h"
-#include "windows/forms.h"
-#include "windows/windows.h"
+#include "windows/report.h"
 
 namespace {
 
@@ -65,7 +65,7 @@ void тёплое_окно_отчета(benchmark::State& state) {
         Вывод_отчета();
         QCoreApplication::processEvents();
         state.PauseTiming();
-        формы::выгрузить(окна::Отчет11);
+        формы::выгрузить(окна::Отчет11::имя);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents();
         state.ResumeTiming();

@@ -16,8 +16,8 @@
 #include "bench/data.h"
 #include "report/csv.h"
 #include "store/files.h"
-#include "windows/forms.h"
-#include "windows/message.h"
+#include "forms/forms.h"
+#include "forms/message.h"
 #include "windows/report.h"
 #include "windows/windows.h"
 
@@ -48,11 +48,11 @@ void сохранение_с_кнопки(benchmark::State& state) {
     формы::установить_ответчик([&](const QString&) { ++сообщений; });
     Вывод_отчета();
     QCoreApplication::processEvents();
-    QPushButton* кнопка = окна::отчет11::Сохранить();
+    QPushButton* кнопка = окна::Отчет11::Сохранить();
     for (auto _ : state) {
         кнопка->click();
     }
-    формы::выгрузить(окна::Отчет11);
+    формы::выгрузить(окна::Отчет11::имя);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
     формы::установить_ответчик({});

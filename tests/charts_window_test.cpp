@@ -27,10 +27,7 @@
 namespace {
 
 using тест::Байты;
-namespace д = окна::диаграммы;
-
-const QString Отчет = QStringLiteral("Отчет11");
-const QString Диаграммы = QStringLiteral("Диаграммы");
+namespace Диаграммы = окна::Диаграммы;
 
 void записать_деньги(float остаток, std::int16_t число) {
     const auto слот = хранилище::закодировать(Тип_деньги{остаток, число});
@@ -71,17 +68,17 @@ class Окно_диаграмм : public тест::GUI {
     // What a person does: the menu, "Отчет", "Диаграмма".
     void открыть() {
         в_меню();
-        нажать("Меню", "Отчет3");
-        нажать(Отчет, "Диаграмма");
+        нажать(Меню::Отчет3);
+        нажать(Отчет11::Диаграмма);
     }
 
     QChart* диаграмма(const QString& имя) const {
-        QWidget* о = окно(Диаграммы);
+        QWidget* о = окно(Диаграммы::имя);
         auto* вид = о ? о->findChild<QChartView*>(имя) : nullptr;
         return вид ? вид->chart() : nullptr;
     }
     QString строка(const QString& имя) const {
-        QWidget* о = окно(Диаграммы);
+        QWidget* о = окно(Диаграммы::имя);
         auto* м = о ? о->findChild<QLabel*>(имя) : nullptr;
         return м ? м->text() : QStringLiteral("нет строки");
     }
@@ -105,7 +102,7 @@ class Окно_диаграмм : public тест::GUI {
     }
     // The day's value of a bar series by the name of its set.
     double столбец(const QString& набор, int день) const {
-        QChart* ч = диаграмма(д::По_дням);
+        QChart* ч = диаграмма(Диаграммы::По_дням);
         if (!ч) return -1;
         for (QAbstractSeries* р : ч->series()) {
             auto* серия = qobject_cast<QBarSeries*>(р);
@@ -117,7 +114,7 @@ class Окно_диаграмм : public тест::GUI {
         return -1;
     }
     QString описание(const QString& имя) const {
-        QWidget* о = окно(Диаграммы);
+        QWidget* о = окно(Диаграммы::имя);
         auto* вид = о ? о->findChild<QChartView*>(имя) : nullptr;
         return вид ? вид->accessibleDescription() : QStringLiteral("нет диаграммы");
     }
@@ -141,63 +138,65 @@ TEST_F(Окно_диаграмм, из_отчета_открывается_на�
     const Файлы до = файлы();
     открыть();
 
-    EXPECT_EQ(видимые(), (QStringList{Диаграммы, Отчет}));
+    EXPECT_EQ(видимые(), (QStringList{Диаграммы::имя, Отчет11::имя}));
     EXPECT_TRUE(сообщения.isEmpty());
-    QWidget* о = окно(Диаграммы);
+    QWidget* о = окно(Диаграммы::имя);
     ASSERT_NE(о, nullptr);
     EXPECT_EQ(о->windowTitle(), "Диаграммы");
     EXPECT_TRUE(QTest::qWaitForWindowActive(о));
     EXPECT_EQ(QApplication::activeWindow(), о);
 
     // The card: one point per session, the stored balance last, the forecast to zero.
-    auto* ход = ряд<QLineSeries>(д::Остаток, д::Линия_остатка);
+    auto* ход = ряд<QLineSeries>(Диаграммы::Остаток, Диаграммы::Линия_остатка);
     ASSERT_NE(ход, nullptr);
     EXPECT_EQ(ход->points(), (QList<QPointF>{{1, 73.75f}, {2, 62.71f}, {3, 50.5f}, {3, 50.5f}}));
-    auto* сейчас = ряд<QScatterSeries>(д::Остаток, д::Остаток_сейчас);
+    auto* сейчас = ряд<QScatterSeries>(Диаграммы::Остаток, Диаграммы::Остаток_сейчас);
     ASSERT_NE(сейчас, nullptr);
     EXPECT_EQ(сейчас->points(), QList<QPointF>{QPointF(3, 50.5f)});
-    auto* прогноз = ряд<QLineSeries>(д::Остаток, д::Линия_прогноза);
+    auto* прогноз = ряд<QLineSeries>(Диаграммы::Остаток, Диаграммы::Линия_прогноза);
     ASSERT_NE(прогноз, nullptr);
     ASSERT_EQ(прогноз->count(), 2);
     EXPECT_EQ(прогноз->at(1).y(), 0);
     // 26.25 + 11.04 + 12.21 over three sessions is 16.5 a session: 50.5 lasts 3.06.
     EXPECT_DOUBLE_EQ(прогноз->at(1).x(), 3 + 50.5 / 16.5);
-    EXPECT_EQ(строка(д::Строка_остатка), "Хватит примерно на 3 сеанса");
-    EXPECT_EQ(ряд<QAreaSeries>(д::Остаток, д::Ниже_нуля), nullptr);
+    EXPECT_EQ(строка(Диаграммы::Строка_остатка), "Хватит примерно на 3 сеанса");
+    EXPECT_EQ(ряд<QAreaSeries>(Диаграммы::Остаток, Диаграммы::Ниже_нуля), nullptr);
 
     // The days: Monday 26.25 + 12.21 roubles in 3.5 hours, Tuesday 11.04 in 0.92.
-    EXPECT_DOUBLE_EQ(столбец(д::Деньги_по_дням, 1), 26.25 + static_cast<double>(12.21f));
-    EXPECT_DOUBLE_EQ(столбец(д::Часы_по_дням, 1), 3.5);
-    EXPECT_DOUBLE_EQ(столбец(д::Деньги_по_дням, 2), static_cast<double>(11.04f));
-    EXPECT_DOUBLE_EQ(столбец(д::Часы_по_дням, 2), 0.92);
-    EXPECT_EQ(столбец(д::Деньги_по_дням, 7), 0);
-    EXPECT_EQ(строка(д::Строка_дней), "");
+    EXPECT_DOUBLE_EQ(столбец(Диаграммы::Деньги_по_дням, 1), 26.25 + static_cast<double>(12.21f));
+    EXPECT_DOUBLE_EQ(столбец(Диаграммы::Часы_по_дням, 1), 3.5);
+    EXPECT_DOUBLE_EQ(столбец(Диаграммы::Деньги_по_дням, 2), static_cast<double>(11.04f));
+    EXPECT_DOUBLE_EQ(столбец(Диаграммы::Часы_по_дням, 2), 0.92);
+    EXPECT_EQ(столбец(Диаграммы::Деньги_по_дням, 7), 0);
+    EXPECT_EQ(строка(Диаграммы::Строка_дней), "");
 
     // The week: 10 to 20 roubles an hour (Tuesday's 9 to 10 o'clock overlaps: 15).
-    EXPECT_TRUE(описание(д::Неделя).startsWith(
-        "Понедельник: дешевле всего с 0 до 8 ч, 10 руб/час; дороже всего "
-        "с 8 до 18 ч, 20 руб/час. Вторник: дешевле всего с 0 до 9 ч и с "
-        "10 до 24 ч, 12 руб/час; дороже всего с 9 до 10 ч, 15 руб/час. "
-        "Среда: тарифа нет."))
-        << описание(д::Неделя).toStdString();
+    EXPECT_TRUE(описание(Диаграммы::Неделя)
+                    .startsWith("Понедельник: дешевле всего с 0 до 8 ч, 10 руб/час; дороже всего "
+                                "с 8 до 18 ч, 20 руб/час. Вторник: дешевле всего с 0 до 9 ч и с "
+                                "10 до 24 ч, 12 руб/час; дороже всего с 9 до 10 ч, 15 руб/час. "
+                                "Среда: тарифа нет."))
+        << описание(Диаграммы::Неделя).toStdString();
     EXPECT_TRUE(
-        описание(д::По_дням)
+        описание(Диаграммы::По_дням)
             .startsWith(
                 "Понедельник: 38,46 руб., 3,5 ч; Вторник: 11,04 руб., 0,92 ч; Среда: 0 руб., 0 ч"))
-        << описание(д::По_дням).toStdString();
-    EXPECT_TRUE(описание(д::Остаток).startsWith("Сеансов в журнале: 3. Остаток сейчас 50,5 руб."))
-        << описание(д::Остаток).toStdString();
-    EXPECT_EQ(строка(д::Строка_часов),
+        << описание(Диаграммы::По_дням).toStdString();
+    EXPECT_TRUE(
+        описание(Диаграммы::Остаток).startsWith("Сеансов в журнале: 3. Остаток сейчас 50,5 руб."))
+        << описание(Диаграммы::Остаток).toStdString();
+    EXPECT_EQ(строка(Диаграммы::Строка_часов),
               "На остаток 50,5 руб.: 5,05 ч по самому дешёвому тарифу, 2,52 ч по самому дорогому");
-    EXPECT_EQ(строка(д::Строка_проверки),
+    EXPECT_EQ(строка(Диаграммы::Строка_проверки),
               "Часы без тарифа: Ср, Чт, Пт, Сб, Вс. Интервалы перекрываются: Вт.");
-    EXPECT_TRUE(имена_рядов(д::Неделя).contains("самые дешёвые часы дня"));
-    EXPECT_TRUE(имена_рядов(д::Неделя).contains("вне интервалов: 0 руб/час"));
-    EXPECT_TRUE(имена_рядов(д::Неделя).contains("интервалы перекрываются: ставки складываются"));
+    EXPECT_TRUE(имена_рядов(Диаграммы::Неделя).contains("самые дешёвые часы дня"));
+    EXPECT_TRUE(имена_рядов(Диаграммы::Неделя).contains("вне интервалов: 0 руб/час"));
+    EXPECT_TRUE(
+        имена_рядов(Диаграммы::Неделя).contains("интервалы перекрываются: ставки складываются"));
 
     // The forms' face in every text of the charts, numbers in the user's format.
     const QString семейство = QFontInfo(формы::шрифт_форм()).family();
-    for (const QString& имя : {д::Остаток, д::По_дням, д::Неделя}) {
+    for (const QString& имя : {Диаграммы::Остаток, Диаграммы::По_дням, Диаграммы::Неделя}) {
         SCOPED_TRACE(имя.toStdString());
         QChart* ч = диаграмма(имя);
         ASSERT_NE(ч, nullptr);
@@ -217,8 +216,8 @@ TEST_F(Окно_диаграмм, из_отчета_открывается_на�
 // opens with "Назад" in focus, and Enter goes back to the menu.
 TEST_F(Окно_диаграмм, отчет_по_прежнему_открывается_с_фокусом_на_назад) {
     в_меню();
-    нажать("Меню", "Отчет3");
-    QWidget* о = окно(Отчет);
+    нажать(Меню::Отчет3);
+    QWidget* о = окно(Отчет11::имя);
     ASSERT_NE(о, nullptr);
     о->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(о));
@@ -226,7 +225,7 @@ TEST_F(Окно_диаграмм, отчет_по_прежнему_открыв�
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Возврат");
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     тест::обработать_события();
-    EXPECT_EQ(видимые(), QStringList{"Меню"});
+    EXPECT_EQ(видимые(), QStringList{окна::Меню::имя});
 }
 
 TEST_F(Окно_диаграмм, закрыть_и_escape_закрывают_только_диаграммы) {
@@ -243,25 +242,25 @@ TEST_F(Окно_диаграмм, закрыть_и_escape_закрывают_т
         записать_тарифы({{0, 24, 10}});
         const Файлы до = файлы();
         открыть();
-        ASSERT_EQ(видимые(), (QStringList{Диаграммы, Отчет}));
+        ASSERT_EQ(видимые(), (QStringList{Диаграммы::имя, Отчет11::имя}));
         if (с.escape) {
-            QWidget* о = окно(Диаграммы);
+            QWidget* о = окно(Диаграммы::имя);
             о->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(о));
             QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : о,
                             Qt::Key_Escape);
             тест::обработать_события();
         } else {
-            нажать(Диаграммы, д::Закрыть);
+            нажать(Диаграммы::Закрыть);
         }
-        EXPECT_EQ(видимые(), QStringList{Отчет});
-        EXPECT_EQ(окно(Диаграммы), nullptr);
+        EXPECT_EQ(видимые(), QStringList{Отчет11::имя});
+        EXPECT_EQ(окно(Диаграммы::имя), nullptr);
         EXPECT_FALSE(закончена());
         EXPECT_TRUE(сообщения.isEmpty());
         // Opened again, it shows the same.
-        нажать(Отчет, "Диаграмма");
-        EXPECT_EQ(видимые(), (QStringList{Диаграммы, Отчет}));
-        EXPECT_EQ(строка(д::Строка_остатка), "Хватит примерно на 3 сеанса");
+        нажать(Отчет11::Диаграмма);
+        EXPECT_EQ(видимые(), (QStringList{Диаграммы::имя, Отчет11::имя}));
+        EXPECT_EQ(строка(Диаграммы::Строка_остатка), "Хватит примерно на 3 сеанса");
         EXPECT_EQ(файлы(), до);
     }
 }
@@ -314,35 +313,36 @@ TEST_F(Окно_диаграмм, без_данных_пустые_оси_и_с�
         с.подготовить();
         const bool были_тарифы = тест::файл_есть("Tariff.dat");
         в_меню();
-        нажать("Меню", "Отчет3");
+        нажать(Меню::Отчет3);
         // The report itself makes Money.dat and Result.dat where they are missing.
         const Файлы до = файлы();
-        нажать(Отчет, "Диаграмма");
+        нажать(Отчет11::Диаграмма);
 
-        EXPECT_EQ(видимые(), (QStringList{Диаграммы, Отчет}));
+        EXPECT_EQ(видимые(), (QStringList{Диаграммы::имя, Отчет11::имя}));
         EXPECT_TRUE(сообщения.isEmpty());
         EXPECT_FALSE(закончена());
-        EXPECT_EQ(строка(д::Строка_остатка), с.журнал);
-        EXPECT_EQ(строка(д::Строка_часов), с.тарифы);
-        EXPECT_EQ(строка(д::Строка_проверки), с.проверка);
+        EXPECT_EQ(строка(Диаграммы::Строка_остатка), с.журнал);
+        EXPECT_EQ(строка(Диаграммы::Строка_часов), с.тарифы);
+        EXPECT_EQ(строка(Диаграммы::Строка_проверки), с.проверка);
         const bool журнал_пуст = с.журнал.startsWith("Сеансов в журнале нет");
-        EXPECT_EQ(строка(д::Строка_дней), журнал_пуст ? "Сеансов в журнале нет" : "");
+        EXPECT_EQ(строка(Диаграммы::Строка_дней), журнал_пуст ? "Сеансов в журнале нет" : "");
         if (журнал_пуст) {
             // The stored balance alone, at 0, and no bars.
-            EXPECT_EQ(имена_рядов(д::Остаток), (QStringList{д::Линия_остатка, д::Остаток_сейчас}));
-            auto* ход = ряд<QLineSeries>(д::Остаток, д::Линия_остатка);
+            EXPECT_EQ(имена_рядов(Диаграммы::Остаток),
+                      (QStringList{Диаграммы::Линия_остатка, Диаграммы::Остаток_сейчас}));
+            auto* ход = ряд<QLineSeries>(Диаграммы::Остаток, Диаграммы::Линия_остатка);
             ASSERT_NE(ход, nullptr);
             EXPECT_EQ(ход->points(), QList<QPointF>{QPointF(0, с.остаток)});
-            EXPECT_EQ(диаграмма(д::Остаток)->axes().size(), 2);
+            EXPECT_EQ(диаграмма(Диаграммы::Остаток)->axes().size(), 2);
             for (int день = 1; день <= 7; ++день) {
-                EXPECT_EQ(столбец(д::Деньги_по_дням, день), 0);
-                EXPECT_EQ(столбец(д::Часы_по_дням, день), 0);
+                EXPECT_EQ(столбец(Диаграммы::Деньги_по_дням, день), 0);
+                EXPECT_EQ(столбец(Диаграммы::Часы_по_дням, день), 0);
             }
         }
         if (с.тарифы == "Тарифы не заданы") {
-            EXPECT_EQ(описание(д::Неделя), "Тарифы не заданы");
-            EXPECT_TRUE(имена_рядов(д::Неделя).isEmpty());
-            EXPECT_EQ(диаграмма(д::Неделя)->axes().size(), 2);
+            EXPECT_EQ(описание(Диаграммы::Неделя), "Тарифы не заданы");
+            EXPECT_TRUE(имена_рядов(Диаграммы::Неделя).isEmpty());
+            EXPECT_EQ(диаграмма(Диаграммы::Неделя)->axes().size(), 2);
         }
         EXPECT_EQ(файлы(), до);
         // A missing Tariff.dat is not made by looking at the charts.
@@ -356,13 +356,14 @@ TEST_F(Окно_диаграмм, нечитаемый_файл_даёт_стр�
     // A folder in place of the tariffs cannot be read as a data file.
     ASSERT_TRUE(QDir().mkdir("Tariff.dat"));
     открыть();
-    EXPECT_EQ(видимые(), (QStringList{Диаграммы, Отчет}));
+    EXPECT_EQ(видимые(), (QStringList{Диаграммы::имя, Отчет11::имя}));
     EXPECT_TRUE(сообщения.isEmpty());
     EXPECT_FALSE(закончена());
-    EXPECT_TRUE(строка(д::Строка_часов).startsWith("Файл Tariff.dat не прочитан (ошибка 75: "))
-        << строка(д::Строка_часов).toStdString();
+    EXPECT_TRUE(
+        строка(Диаграммы::Строка_часов).startsWith("Файл Tariff.dat не прочитан (ошибка 75: "))
+        << строка(Диаграммы::Строка_часов).toStdString();
     // The log's charts are drawn all the same.
-    EXPECT_EQ(строка(д::Строка_остатка), "Хватит примерно на 3 сеанса");
+    EXPECT_EQ(строка(Диаграммы::Строка_остатка), "Хватит примерно на 3 сеанса");
     EXPECT_TRUE(QFileInfo("Tariff.dat").isDir());
 }
 
@@ -376,18 +377,18 @@ TEST_F(Окно_диаграмм, полный_журнал_рисуется_н�
     записать_деньги(-1.5f, 32767);
     записать_журнал(сеансы);
     открыть();
-    auto* ход = ряд<QLineSeries>(д::Остаток, д::Линия_остатка);
+    auto* ход = ряд<QLineSeries>(Диаграммы::Остаток, Диаграммы::Линия_остатка);
     ASSERT_NE(ход, nullptr);
-    auto* вид = окно(Диаграммы)->findChild<QChartView*>(д::Остаток);
+    auto* вид = окно(Диаграммы::имя)->findChild<QChartView*>(Диаграммы::Остаток);
     EXPECT_LE(ход->count(), 2 * qCeil(вид->width() * вид->devicePixelRatioF()) + 2);
     EXPECT_GT(ход->count(), 100);
     EXPECT_EQ(ход->points().first(), QPointF(1, 499.5f));
     EXPECT_EQ(ход->points().last(), QPointF(32767, -1.5f));
     // The part below zero is shaded; the balance is below zero, so no forecast.
-    EXPECT_NE(ряд<QAreaSeries>(д::Остаток, д::Ниже_нуля), nullptr);
-    EXPECT_EQ(ряд<QLineSeries>(д::Остаток, д::Линия_прогноза), nullptr);
-    EXPECT_EQ(строка(д::Строка_остатка), "Карта израсходована: долг 1,5 руб.");
-    EXPECT_DOUBLE_EQ(столбец(д::Часы_по_дням, 3), 32767);
+    EXPECT_NE(ряд<QAreaSeries>(Диаграммы::Остаток, Диаграммы::Ниже_нуля), nullptr);
+    EXPECT_EQ(ряд<QLineSeries>(Диаграммы::Остаток, Диаграммы::Линия_прогноза), nullptr);
+    EXPECT_EQ(строка(Диаграммы::Строка_остатка), "Карта израсходована: долг 1,5 руб.");
+    EXPECT_DOUBLE_EQ(столбец(Диаграммы::Часы_по_дням, 3), 32767);
 }
 
 // The charts belong to the report: over its middle, gone with it by every route
@@ -402,9 +403,9 @@ TEST_F(Окно_диаграмм, закрываются_вместе_с_отч�
     const Случай случаи[] = {
         {"Назад",
          [](QWidget* о) {
-             QTest::mouseClick(о->findChild<QPushButton*>("Возврат"), Qt::LeftButton);
+             QTest::mouseClick(о->findChild<QPushButton*>(Отчет11::Возврат), Qt::LeftButton);
          },
-         {"Меню"},
+         {окна::Меню::имя},
          false},
         {"Escape в отчете",
          [](QWidget* о) {
@@ -412,7 +413,7 @@ TEST_F(Окно_диаграмм, закрываются_вместе_с_отч�
              ASSERT_TRUE(QTest::qWaitForWindowActive(о));
              QTest::keyClick(о, Qt::Key_Escape);
          },
-         {"Меню"},
+         {окна::Меню::имя},
          false},
         // The frame's close box closes the window as close() does: the last
         // working window is gone, and so is the program.
@@ -425,9 +426,9 @@ TEST_F(Окно_диаграмм, закрываются_вместе_с_отч�
         записать_журнал(три_сеанса);
         записать_тарифы({{0, 24, 10}});
         открыть();
-        ASSERT_EQ(видимые(), (QStringList{Диаграммы, Отчет}));
-        QWidget* отчет = окно(Отчет);
-        QWidget* диаграммы = окно(Диаграммы);
+        ASSERT_EQ(видимые(), (QStringList{Диаграммы::имя, Отчет11::имя}));
+        QWidget* отчет = окно(Отчет11::имя);
+        QWidget* диаграммы = окно(Диаграммы::имя);
         // Centred over the report, as far as the screen lets it: along each axis
         // the middles meet, or the charts stand at the screen's edge.
         const QRect экран = отчет->screen()->availableGeometry();
@@ -443,9 +444,9 @@ TEST_F(Окно_диаграмм, закрываются_вместе_с_отч�
         EXPECT_TRUE(диаграммы->testAttribute(Qt::WA_Moved));
 
         // Each balance the report lists is a point of the card's line.
-        auto* ход = ряд<QLineSeries>(д::Остаток, д::Линия_остатка);
+        auto* ход = ряд<QLineSeries>(Диаграммы::Остаток, Диаграммы::Линия_остатка);
         ASSERT_NE(ход, nullptr);
-        auto* вывод = отчет11::ВыводОтчета.в(отчет);
+        auto* вывод = Отчет11::ВыводОтчета.в(отчет);
         for (int n = 1; n <= 3; ++n) {
             const QString последнее =
                 вывод->строка(n - 1).split(QLatin1Char(' '), Qt::SkipEmptyParts).last();
@@ -454,7 +455,7 @@ TEST_F(Окно_диаграмм, закрываются_вместе_с_отч�
 
         с.закрыть(отчет);
         тест::обработать_события();
-        EXPECT_EQ(окно(Диаграммы), nullptr);
+        EXPECT_EQ(окно(Диаграммы::имя), nullptr);
         EXPECT_EQ(видимые(), с.остались);
         EXPECT_EQ(закончена(), с.конец);
         EXPECT_TRUE(сообщения.isEmpty());
@@ -467,19 +468,19 @@ TEST_F(Окно_диаграмм, закрываются_вместе_с_отч�
     записать_журнал(три_сеанса);
     записать_тарифы({{0, 24, 10}});
     открыть();
-    нажать(Отчет, "Возврат");
-    нажать(меню::Старт);
-    ввести(ввод_данных::День_недели, "Понедельник");
-    ввести(ввод_данных::час_нач, "10");
-    ввести(ввод_данных::мин_нач, "0");
-    ввести(ввод_данных::час_кон, "17");
-    ввести(ввод_данных::мин_кон, "0");
-    нажать(ввод_данных::OK);
-    нажать(итог::Выход);
-    ASSERT_EQ(видимые(), QStringList{"Меню"});
-    нажать("Меню", "Отчет3");
-    нажать(Отчет, "Диаграмма");
-    EXPECT_EQ(строка(д::Строка_остатка), "Карта израсходована: долг 19,5 руб.");
+    нажать(Отчет11::имя, "Возврат");
+    нажать(Меню::Старт);
+    ввести(Ввод_данных::День_недели, "Понедельник");
+    ввести(Ввод_данных::час_нач, "10");
+    ввести(Ввод_данных::мин_нач, "0");
+    ввести(Ввод_данных::час_кон, "17");
+    ввести(Ввод_данных::мин_кон, "0");
+    нажать(Ввод_данных::OK);
+    нажать(Итог::Выход);
+    ASSERT_EQ(видимые(), QStringList{окна::Меню::имя});
+    нажать(Меню::Отчет3);
+    нажать(Отчет11::Диаграмма);
+    EXPECT_EQ(строка(Диаграммы::Строка_остатка), "Карта израсходована: долг 19,5 руб.");
 }
 
 // A screen reader reaches each chart with Tab and hears it in words with its
@@ -489,7 +490,7 @@ TEST_F(Окно_диаграмм, tab_доходит_до_каждой_диаг�
     записать_журнал(три_сеанса);
     записать_тарифы({{0, 8, 10}, {8, 18, 20}, {18, 24, 15}});
     открыть();
-    QWidget* о = окно(Диаграммы);
+    QWidget* о = окно(Диаграммы::имя);
     ASSERT_NE(о, nullptr);
     о->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(о));
@@ -505,7 +506,8 @@ TEST_F(Окно_диаграмм, tab_доходит_до_каждой_диаг�
         ASSERT_NE(и, nullptr);
         сказано << и->text(QAccessible::Name) + ": " + и->text(QAccessible::Description);
     }
-    EXPECT_EQ(пройдено, (QStringList{д::Остаток, д::По_дням, д::Неделя, д::Закрыть}));
+    EXPECT_EQ(пройдено, (QStringList{Диаграммы::Остаток, Диаграммы::По_дням, Диаграммы::Неделя,
+                                     Диаграммы::Закрыть}));
     EXPECT_TRUE(сказано[0].contains("Остаток сейчас 50,5 руб.")) << сказано[0].toStdString();
     EXPECT_TRUE(сказано[0].contains("Хватит примерно на 3 сеанса")) << сказано[0].toStdString();
     EXPECT_TRUE(сказано[1].contains("Понедельник: 38,46 руб., 3,5 ч; Вторник: 11,04 руб., 0,92 ч"))

@@ -12,7 +12,7 @@ namespace тест {
 
 namespace {
 
-namespace с = хранилище::система;
+namespace система = хранилище::система;
 
 struct Состояние {
     int номер = 0;
@@ -74,8 +74,8 @@ int отказ() {
     return -1;
 }
 
-const с::Вызовы& н() {
-    return с::настоящие();
+const система::Вызовы& н() {
+    return система::настоящие();
 }
 
 int т_openat(int п, const char* и, int ф, mode_t м) {
@@ -166,10 +166,10 @@ int т_fremovexattr(int fd, const char* и) {
 }
 
 void поставить() {
-    с::вызовы() = {т_openat,     т_pread,     т_pwrite,    т_fstat,       т_fstatat,
-                   т_ftruncate,  т_fsync,     т_close,     т_fchmod,      т_fchown,
-                   т_faccessat,  т_renameat,  т_unlinkat,  т_readlinkat,  т_lseek,
-                   т_flistxattr, т_fgetxattr, т_fsetxattr, т_fremovexattr};
+    система::вызовы() = {т_openat,     т_pread,     т_pwrite,    т_fstat,       т_fstatat,
+                         т_ftruncate,  т_fsync,     т_close,     т_fchmod,      т_fchown,
+                         т_faccessat,  т_renameat,  т_unlinkat,  т_readlinkat,  т_lseek,
+                         т_flistxattr, т_fgetxattr, т_fsetxattr, т_fremovexattr};
 }
 
 bool только_для_чтения(int п, const char* и) {
@@ -196,12 +196,12 @@ int п_faccessat(int п, const char* и, int ч, int ф) {
 }  // namespace
 
 Права_пользователя::Права_пользователя() {
-    с::вызовы().openat = п_openat;
-    с::вызовы().faccessat = п_faccessat;
+    система::вызовы().openat = п_openat;
+    система::вызовы().faccessat = п_faccessat;
 }
 
 Права_пользователя::~Права_пользователя() {
-    с::вызовы() = с::настоящие();
+    система::вызовы() = система::настоящие();
 }
 
 bool применима(Порча порча, const std::string& имя) {
@@ -225,7 +225,7 @@ bool применима(Порча порча, const std::string& имя) {
 }
 
 Сбой_вызовов::~Сбой_вызовов() {
-    с::вызовы() = с::настоящие();
+    система::вызовы() = система::настоящие();
     состояние() = Состояние{};
 }
 

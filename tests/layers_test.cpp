@@ -2,7 +2,9 @@
 // store/, then the logic of each subsystem, then the windows and the code module.
 // No logic folder includes a file of a folder above it or beside it (but the
 // tariff week, which uses the session's cost rules), and the
-// report's quick digits stay the report's own.
+// report's quick digits stay the report's own. The forms layer, the toolkit the
+// windows stand on, knows only common/ (and Qt), and no window touches a file:
+// the code module reads and writes them.
 
 #include <gtest/gtest.h>
 
@@ -61,9 +63,34 @@ TEST(Слои, логика_не_включает_папок_выше_или_р�
     }
 }
 
+TEST(Слои, формы_знают_только_common_а_окна_не_знают_хранилища) {
+    struct Правило {
+        const char* папка;
+        QStringList можно;  // empty: any folder but those below
+        QStringList запрещено;
+    };
+    const Правило правила[] = {
+        {.папка = "forms", .можно = {"common", "forms"}, .запрещено = {}},
+        {.папка = "windows", .можно = {}, .запрещено = {"store"}},
+    };
+    for (const Правило& п : правила) {
+        const auto файлы = включения(QString::fromUtf8(п.папка));
+        EXPECT_FALSE(файлы.empty()) << п.папка;
+        for (const auto& [файл, пути] : файлы) {
+            for (const QString& путь : пути) {
+                const QString папка = путь.section('/', 0, 0);
+                EXPECT_TRUE(п.можно.isEmpty() || п.можно.contains(папка))
+                    << файл.toStdString() << " включает " << путь.toStdString();
+                EXPECT_FALSE(п.запрещено.contains(папка))
+                    << файл.toStdString() << " включает " << путь.toStdString();
+            }
+        }
+    }
+}
+
 TEST(Слои, быстрые_цифры_отчета_только_у_отчета_и_его_проверок) {
-    for (const char* папка :
-         {"common", "store", "session", "tariffs", "card", "windows", "app", "bench", "tools"}) {
+    for (const char* папка : {"common", "store", "session", "tariffs", "card", "forms", "windows",
+                              "app", "bench", "tools"}) {
         for (const auto& [файл, пути] : включения(QString::fromUtf8(папка))) {
             EXPECT_FALSE(пути.contains("report/digits.h")) << файл.toStdString();
         }

@@ -53,14 +53,14 @@ class Чтение_отчета : public тест::GUI {
     // The menu, "Отчет": the report box and its text interface.
     QAccessibleTextInterface* открыть_отчет() {
         в_меню();
-        нажать(меню::Отчет3);
-        вывод = отчет11::ВыводОтчета();
+        нажать(Меню::Отчет3);
+        вывод = Отчет11::ВыводОтчета();
         QAccessibleInterface* и = QAccessible::queryAccessibleInterface(вывод);
         EXPECT_NE(и, nullptr);
         return и ? и->textInterface() : nullptr;
     }
 
-    окна::Просмотр_строк* вывод = nullptr;
+    формы::Просмотр_строк* вывод = nullptr;
 };
 
 struct Кусок {
@@ -208,7 +208,7 @@ TEST_F(Чтение_отчета, курсор_ходит_стрелками_и_
 
     // The reader moves the cursor and selects; the box shows it.
     т->setCursorPosition(второй + 6);
-    EXPECT_EQ(вывод->курсор(), (окна::Просмотр_строк::Место{1, 6}));
+    EXPECT_EQ(вывод->курсор(), (формы::Просмотр_строк::Место{1, 6}));
     т->setSelection(0, 6, второй + 13);
     EXPECT_EQ(вывод->выделенный_текст(), вывод->строка(0).mid(6) + "\n2     Вторник");
     int от = -1, до = -1;
@@ -243,7 +243,7 @@ TEST_F(Чтение_отчета, строка_в_середине_полног�
 
 // Lines made on demand, with lengths known without making them; the source
 // notes which lines were made.
-class Строки_по_запросу final : public окна::Источник_строк {
+class Строки_по_запросу final : public формы::Источник_строк {
   public:
     qsizetype строк() const override { return 32767; }
     QString строка(qsizetype номер) const override {
@@ -255,7 +255,7 @@ class Строки_по_запросу final : public окна::Источник
 };
 
 TEST(Чтение_строк, строка_в_середине_читается_без_всего_текста) {
-    окна::Просмотр_строк вид;
+    формы::Просмотр_строк вид;
     auto источник = std::make_shared<Строки_по_запросу>();
     вид.показать(источник, QChar(u'\n'));
     источник->сделаны.clear();

@@ -64,11 +64,11 @@ class Сохранение : public тест::GUI {
     // The report open, then "Сохранить…" answered with `путь`.
     void сохранить(const QString& путь) {
         ответ = путь;
-        if (!окно(окна::Отчет11)) {
+        if (!окно(окна::Отчет11::имя)) {
             в_меню();
-            нажать(меню::Отчет3);
+            нажать(Меню::Отчет3);
         }
-        нажать(отчет11::Сохранить);
+        нажать(Отчет11::Сохранить);
     }
     static QString здесь(const QString& имя) { return QDir::current().absoluteFilePath(имя); }
     // The data files as they were written by данные().
@@ -95,18 +95,18 @@ TEST_F(Сохранение, показанные_сеансы_в_файле_и_
     EXPECT_EQ(сообщения, QStringList{"Отчет сохранен в файл «" + здесь("отчет.csv") + "»."});
     EXPECT_EQ(тест::байты_файла("отчет.csv"), байты(заголовок + первая + вторая));
     данные_прежние();
-    EXPECT_EQ(видимые(), QStringList{окна::Отчет11});
+    EXPECT_EQ(видимые(), QStringList{окна::Отчет11::имя});
     EXPECT_FALSE(закончена());
     EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 3);
 
     // Taken back, the last session is no longer in the report saved.
-    нажать(отчет11::ОтменаСеанса);
-    нажать(окна::вопрос_отмена::Да);
+    нажать(Отчет11::ОтменаСеанса);
+    нажать(окна::Вопрос_отмена::Да);
     сохранить(здесь("после.csv"));
     EXPECT_EQ(тест::байты_файла("после.csv"), байты(заголовок + первая));
     // With no session in the log the table holds its header alone.
-    нажать(отчет11::ОтменаСеанса);
-    нажать(окна::вопрос_отмена::Да);
+    нажать(Отчет11::ОтменаСеанса);
+    нажать(окна::Вопрос_отмена::Да);
     сохранить(здесь("пусто.csv"));
     EXPECT_EQ(тест::байты_файла("пусто.csv"), байты(заголовок));
     EXPECT_EQ(сообщения.size(), 3);
@@ -155,7 +155,7 @@ TEST_F(Сохранение, файлы_данных_программы_не_з�
                                          "заменить. Выберите другое имя файла."});
         данные_прежние();
         EXPECT_FALSE(тест::файл_есть("папка/result.DAT"));
-        EXPECT_EQ(видимые(), QStringList{окна::Отчет11});
+        EXPECT_EQ(видимые(), QStringList{окна::Отчет11::имя});
         EXPECT_FALSE(закончена());
     }
 }
@@ -190,7 +190,7 @@ TEST_F(Сохранение, сбой_говорит_почему_и_не_ост
                                          QString::number(с.номер) + ")."});
         данные_прежние();
         EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
-        EXPECT_EQ(видимые(), QStringList{окна::Отчет11});
+        EXPECT_EQ(видимые(), QStringList{окна::Отчет11::имя});
         EXPECT_FALSE(закончена());
     }
 }
@@ -202,7 +202,7 @@ TEST_F(Сохранение, отказ_от_выбора_ничего_не_пи
     EXPECT_TRUE(сообщения.isEmpty());
     EXPECT_EQ(QDir().entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
     данные_прежние();
-    EXPECT_EQ(видимые(), QStringList{окна::Отчет11});
+    EXPECT_EQ(видимые(), QStringList{окна::Отчет11::имя});
 }
 
 }  // namespace

@@ -10,15 +10,15 @@
 
 #include "common/failure.h"
 #include "faults_support.h"
+#include "forms/lines_view.h"
 #include "session_support.h"
 #include "store/codec.h"
-#include "windows/lines_view.h"
 #include "windows/undo_question.h"
 
 namespace {
 
 using тест::Байты;
-namespace вопрос_отмена = окна::вопрос_отмена;
+namespace Вопрос_отмена = окна::Вопрос_отмена;
 
 Байты журнал_из(const std::vector<Тип_сеанс>& сеансы) {
     Байты журнал;
@@ -35,31 +35,31 @@ const Тип_сеанс вторник{"Вторник", 9, 5, 10, 0, 0.92, 12, 
 class Отмена : public тест::Сеанс {
   protected:
     void к_отчету() {
-        if (окно(окна::Итог)) нажать(итог::Выход);
-        if (окно(окна::Отчет11)) return;
-        if (!окно(окна::Меню)) в_меню();
-        нажать(меню::Отчет3);
+        if (окно(окна::Итог::имя)) нажать(Итог::Выход);
+        if (окно(окна::Отчет11::имя)) return;
+        if (!окно(окна::Меню::имя)) в_меню();
+        нажать(Меню::Отчет3);
     }
     void спросить() {
         к_отчету();
-        нажать(отчет11::ОтменаСеанса);
+        нажать(Отчет11::ОтменаСеанса);
     }
     void отменить() {
         спросить();
-        нажать(вопрос_отмена::Да);
+        нажать(Вопрос_отмена::Да);
     }
     void ввести_стоимость(const QString& стоимость) {
-        if (окно(окна::Итог)) нажать(итог::Выход);
-        if (окно(окна::Отчет11)) нажать(отчет11::Возврат);
-        if (!окно(окна::Меню)) в_меню();
-        нажать(меню::Кредит);
-        ввести(ввод_кредита::Кредит2, стоимость);
-        нажать(ввод_кредита::да);
+        if (окно(окна::Итог::имя)) нажать(Итог::Выход);
+        if (окно(окна::Отчет11::имя)) нажать(Отчет11::Возврат);
+        if (!окно(окна::Меню::имя)) в_меню();
+        нажать(Меню::Кредит);
+        ввести(Ввод_кредита::Кредит2, стоимость);
+        нажать(Ввод_кредита::да);
     }
     // Lines of the report, the empty one behind the last line end left out.
     QStringList строки_отчета() const {
         QStringList строки;
-        окна::Просмотр_строк* в = отчет11::ВыводОтчета();
+        формы::Просмотр_строк* в = Отчет11::ВыводОтчета();
         for (qsizetype i = 0; i + 1 < в->строк(); ++i) строки << в->строка(i);
         return строки;
     }
@@ -102,23 +102,23 @@ TEST_F(Отмена, вопрос_называет_сеанс_и_новый_ос
         тест::записать_файл("Result.dat", журнал_из(с.журнал));
         к_отчету();
         // Away from where a window would open by itself.
-        QWidget* отчет = открытое(окна::Отчет11);
+        QWidget* отчет = открытое(окна::Отчет11::имя);
         QRect место = отчет->frameGeometry();
         место.moveCenter(отчет->screen()->availableGeometry().center() + QPoint(23, 17));
         отчет->move(место.topLeft());
         тест::обработать_события();
-        нажать(отчет11::ОтменаСеанса);
-        EXPECT_EQ(видимые(), (QStringList{окна::Вопрос_отмена, окна::Отчет11}));
-        QWidget* о = открытое(окна::Вопрос_отмена);
+        нажать(Отчет11::ОтменаСеанса);
+        EXPECT_EQ(видимые(), (QStringList{окна::Вопрос_отмена::имя, окна::Отчет11::имя}));
+        QWidget* о = открытое(окна::Вопрос_отмена::имя);
         // In the middle of the report.
         const QPoint сдвиг = о->frameGeometry().center() - отчет->frameGeometry().center();
         EXPECT_LE(сдвиг.manhattanLength(), 4) << сдвиг.x() << "," << сдвиг.y();
         EXPECT_EQ(о->windowTitle(), "Отмена сеанса");
-        EXPECT_EQ(вопрос_отмена::Вопрос()->text(), с.вопрос);
-        EXPECT_EQ(вопрос_отмена::Нет()->text(), "Нет");
-        EXPECT_EQ(вопрос_отмена::Да()->text(), "Да");
+        EXPECT_EQ(Вопрос_отмена::Вопрос()->text(), с.вопрос);
+        EXPECT_EQ(Вопрос_отмена::Нет()->text(), "Нет");
+        EXPECT_EQ(Вопрос_отмена::Да()->text(), "Да");
         // The harmless answer is ready, and the report takes no click meanwhile.
-        EXPECT_TRUE(вопрос_отмена::Нет()->hasFocus());
+        EXPECT_TRUE(Вопрос_отмена::Нет()->hasFocus());
         EXPECT_EQ(QApplication::activeModalWidget(), о);
         // A screen reader hears the question when the window opens.
         QAccessibleInterface* и = QAccessible::queryAccessibleInterface(о);
@@ -140,17 +140,17 @@ TEST_F(Отмена, нет_esc_и_рамка_ничего_не_меняют) {
         const QStringList было = строки_отчета();
         switch (как) {
             case Как::Нет:
-                нажать(вопрос_отмена::Нет);
+                нажать(Вопрос_отмена::Нет);
                 break;
             case Как::Esc:
-                QTest::keyClick(вопрос_отмена::Да(), Qt::Key_Escape);
+                QTest::keyClick(Вопрос_отмена::Да(), Qt::Key_Escape);
                 break;
             case Как::Рамка:
-                открытое(окна::Вопрос_отмена)->close();
+                открытое(окна::Вопрос_отмена::имя)->close();
                 break;
         }
         тест::обработать_события();
-        EXPECT_EQ(видимые(), QStringList{окна::Отчет11});
+        EXPECT_EQ(видимые(), QStringList{окна::Отчет11::имя});
         EXPECT_EQ(строки_отчета(), было);
         EXPECT_EQ(тест::байты_денег(62.71f, 2), тест::байты_файла("Money.dat"));
         EXPECT_EQ(тест::байты_файла("Result.dat"), журнал_из({понедельник, вторник}));
@@ -193,7 +193,7 @@ TEST_F(Отмена, сеансы_отменяются_по_одному_до_п
         for (const тест::Сеанс_ввод& в : с.сеансы) {
             до_сеанса.push_back(тест::байты_файла("Money.dat"));
             учесть(в);
-            ASSERT_EQ(видимые(), QStringList{окна::Итог});
+            ASSERT_EQ(видимые(), QStringList{окна::Итог::имя});
         }
         if (!с.карта_после.isEmpty()) ввести_стоимость(с.карта_после);
         const Байты журнал = тест::байты_файла("Result.dat");
@@ -207,7 +207,7 @@ TEST_F(Отмена, сеансы_отменяются_по_одному_до_п
             EXPECT_EQ(деньги, тест::байты_денег(с.после[k].first, с.после[k].second));
             if (с.карта_после.isEmpty()) EXPECT_EQ(деньги, до_сеанса[осталось]);
             EXPECT_EQ(тест::байты_файла("Result.dat"), журнал);
-            EXPECT_EQ(видимые(), QStringList{окна::Отчет11});
+            EXPECT_EQ(видимые(), QStringList{окна::Отчет11::имя});
             EXPECT_EQ(строки_отчета().size(), static_cast<qsizetype>(осталось));
             if (осталось > 0)
                 EXPECT_TRUE(строки_отчета().last().startsWith(QString::number(осталось) + " "));
@@ -216,14 +216,14 @@ TEST_F(Отмена, сеансы_отменяются_по_одному_до_п
             EXPECT_FALSE(закончена());
         }
         // Nothing is left to take back; the next session is number 1 again.
-        EXPECT_FALSE(отчет11::ОтменаСеанса()->isEnabled());
-        EXPECT_FALSE(отчет11::ОтменаСеанса()->hasFocus());
-        нажать(отчет11::Возврат);
+        EXPECT_FALSE(Отчет11::ОтменаСеанса()->isEnabled());
+        EXPECT_FALSE(Отчет11::ОтменаСеанса()->hasFocus());
+        нажать(Отчет11::Возврат);
         учесть(с.сеансы.front());
         к_отчету();
         ASSERT_EQ(строки_отчета().size(), 1);
         EXPECT_TRUE(строки_отчета().front().startsWith("1 "));
-        EXPECT_TRUE(отчет11::ОтменаСеанса()->isEnabled());
+        EXPECT_TRUE(Отчет11::ОтменаСеанса()->isEnabled());
         // Record 1 is the new session's; the older records stay behind it.
         const Байты новый = тест::байты_файла("Result.dat");
         ASSERT_EQ(новый.size(), журнал.size());
@@ -247,7 +247,7 @@ TEST_F(Отмена, полный_журнал_отдаёт_номер_32767_с�
     EXPECT_EQ(строки_отчета().size(), полный - 1);
     EXPECT_TRUE(сообщения.isEmpty());
 
-    нажать(отчет11::Возврат);
+    нажать(Отчет11::Возврат);
     учесть({"Понедельник", "17", "00", "19", "00"});
     ASSERT_TRUE(сообщения.isEmpty()) << сообщения.join("\n").toStdString();
     EXPECT_EQ(тест::байты_файла("Money.dat"), тест::байты_денег(476.04f, полный));
@@ -287,15 +287,15 @@ TEST_F(Отмена, сбой_записи_или_чтения_оставляе�
         {
             std::optional<тест::Сбой_вызовов> сбой;
             if (с.при_вопросе) сбой.emplace(с.вызов, EIO);
-            нажать(отчет11::ОтменаСеанса);
+            нажать(Отчет11::ОтменаСеанса);
             if (!с.при_вопросе) {
                 сбой.emplace(с.вызов, EIO);
-                нажать(вопрос_отмена::Да);
+                нажать(Вопрос_отмена::Да);
             }
         }
         EXPECT_EQ(сообщения, QStringList{тест::общее_сообщение(сбой::номер_для_errno(EIO),
                                                                QString::fromUtf8(с.описание))});
-        EXPECT_EQ(видимые(), QStringList{окна::Отчет11});
+        EXPECT_EQ(видимые(), QStringList{окна::Отчет11::имя});
         EXPECT_FALSE(закончена());
         EXPECT_EQ(строки_отчета(), было);
         EXPECT_EQ(тест::байты_файла("Money.dat"), тест::байты_денег(62.71f, 2));
@@ -309,10 +309,10 @@ TEST_F(Отмена, с_клавиатуры_без_мыши) {
     тест::записать_файл("Money.dat", тест::байты_денег(62.71f, 2));
     тест::записать_файл("Result.dat", журнал_из({понедельник, вторник}));
     к_отчету();
-    QWidget* отчет = открытое(окна::Отчет11);
+    QWidget* отчет = открытое(окна::Отчет11::имя);
     отчет->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(отчет));
-    ASSERT_TRUE(отчет11::Возврат()->hasFocus());
+    ASSERT_TRUE(Отчет11::Возврат()->hasFocus());
     // Back along the band from "Назад": the charts, saving, taking back.
     QStringList пройдено;
     for (int i = 0; i < 3; ++i) {
@@ -320,28 +320,28 @@ TEST_F(Отмена, с_клавиатуры_без_мыши) {
         пройдено << QApplication::focusWidget()->objectName();
     }
     EXPECT_EQ(пройдено,
-              (QStringList{отчет11::Диаграмма, отчет11::Сохранить, отчет11::ОтменаСеанса}));
+              (QStringList{Отчет11::Диаграмма, Отчет11::Сохранить, Отчет11::ОтменаСеанса}));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     тест::обработать_события();
-    QWidget* вопрос = открытое(окна::Вопрос_отмена);
+    QWidget* вопрос = открытое(окна::Вопрос_отмена::имя);
     вопрос->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(вопрос));
     // Enter on the answer ready is "Нет".
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     тест::обработать_события();
-    EXPECT_EQ(окно(окна::Вопрос_отмена), nullptr);
+    EXPECT_EQ(окно(окна::Вопрос_отмена::имя), nullptr);
     EXPECT_EQ(тест::байты_файла("Money.dat"), тест::байты_денег(62.71f, 2));
 
     отчет->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(отчет));
-    отчет11::ОтменаСеанса()->setFocus();
-    QTest::keyClick(отчет11::ОтменаСеанса(), Qt::Key_Return);
+    Отчет11::ОтменаСеанса()->setFocus();
+    QTest::keyClick(Отчет11::ОтменаСеанса(), Qt::Key_Return);
     тест::обработать_события();
-    вопрос = открытое(окна::Вопрос_отмена);
+    вопрос = открытое(окна::Вопрос_отмена::имя);
     вопрос->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(вопрос));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), вопрос_отмена::Да());
+    ASSERT_EQ(QApplication::focusWidget(), Вопрос_отмена::Да());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
     тест::обработать_события();
     EXPECT_EQ(тест::байты_файла("Money.dat"), тест::байты_денег(73.75f, 1));

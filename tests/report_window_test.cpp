@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "app/state.h"
+#include "forms/lines_view.h"
 #include "report/report.h"
 #include "store/codec.h"
 #include "support.h"
-#include "windows/lines_view.h"
 
 namespace {
 
@@ -55,7 +55,7 @@ const QStringList строки_двух_сеансов = {
 
 class Окно_отчета : public GUI {
   public:
-    окна::Просмотр_строк* вывод() const { return отчет11::ВыводОтчета(); }
+    формы::Просмотр_строк* вывод() const { return Отчет11::ВыводОтчета(); }
     // What the box shows, line by line.
     QStringList показанные_строки() const {
         QStringList строки;
@@ -89,13 +89,13 @@ TEST_F(Окно_отчета, из_меню_показывает_только_о
     const тест::Байты деньги = тест::байты_файла("Money.dat");
     const тест::Байты журнал = тест::байты_файла("Result.dat");
     в_меню();
-    нажать(меню::Отчет3);
+    нажать(Меню::Отчет3);
 
-    EXPECT_EQ(видимые(), QStringList{окна::Отчет11});
+    EXPECT_EQ(видимые(), QStringList{окна::Отчет11::имя});
     EXPECT_TRUE(сообщения.isEmpty());
-    EXPECT_EQ(открытое(окна::Отчет11)->windowTitle(), "Отчет");
-    EXPECT_EQ(отчет11::Label9()->text(), "ОТЧЕТ ОБ ИСПОЛЬЗОВАНИИ INTERNET-КАРТЫ");
-    EXPECT_EQ(отчет11::Возврат()->text(), "Назад");
+    EXPECT_EQ(открытое(окна::Отчет11::имя)->windowTitle(), "Отчет");
+    EXPECT_EQ(Отчет11::Label9()->text(), "ОТЧЕТ ОБ ИСПОЛЬЗОВАНИИ INTERNET-КАРТЫ");
+    EXPECT_EQ(Отчет11::Возврат()->text(), "Назад");
     ASSERT_NE(вывод(), nullptr);
     // Each line, the last one too, ends with a carriage return, which the box shows
     // as a line break: two lines and an empty one behind the last break.
@@ -109,21 +109,21 @@ TEST_F(Окно_отчета, из_меню_показывает_только_о
 TEST_F(Окно_отчета, открытый_дважды_даёт_тот_же_текст_а_назад_ведёт_в_новое_меню) {
     записать_данные(62.71f, 2, два_сеанса);
     в_меню();
-    открытое(окна::Меню)->setProperty("прежнее", true);
-    нажать(меню::Отчет3);
+    открытое(окна::Меню::имя)->setProperty("прежнее", true);
+    нажать(Меню::Отчет3);
     ASSERT_NE(вывод(), nullptr);
     const QString первый = вывод()->текст();
     // Nothing typed goes into the box.
-    ввести(отчет11::ВыводОтчета, "typed over");
+    ввести(Отчет11::ВыводОтчета, "typed over");
     EXPECT_EQ(вывод()->текст(), первый);
 
-    нажать(отчет11::Возврат);
-    EXPECT_EQ(видимые(), QStringList{окна::Меню});
-    EXPECT_EQ(окно(окна::Отчет11), nullptr);
-    EXPECT_FALSE(открытое(окна::Меню)->property("прежнее").isValid());
+    нажать(Отчет11::Возврат);
+    EXPECT_EQ(видимые(), QStringList{окна::Меню::имя});
+    EXPECT_EQ(окно(окна::Отчет11::имя), nullptr);
+    EXPECT_FALSE(открытое(окна::Меню::имя)->property("прежнее").isValid());
     EXPECT_FALSE(закончена());
 
-    нажать(меню::Отчет3);
+    нажать(Меню::Отчет3);
     ASSERT_NE(вывод(), nullptr);
     EXPECT_EQ(вывод()->текст(), первый);
     EXPECT_EQ(показанные_строки(), строки_двух_сеансов + QStringList{""});
@@ -139,18 +139,18 @@ TEST_F(Окно_отчета, пустой_журнал_даёт_пустое_п
         формы::сбросить_окончание();
         if (с.файлы) записать_данные(40, 0, два_сеанса);
         в_меню();
-        нажать(меню::Отчет3);
-        EXPECT_EQ(видимые(), QStringList{окна::Отчет11});
+        нажать(Меню::Отчет3);
+        EXPECT_EQ(видимые(), QStringList{окна::Отчет11::имя});
         ASSERT_NE(вывод(), nullptr);
         EXPECT_TRUE(вывод()->текст().isEmpty());
         EXPECT_EQ(вывод()->строк(), 1);
-        EXPECT_NE(открытое(окна::Отчет11)->findChild<QLabel*>("Label2"), nullptr);
+        EXPECT_NE(открытое(окна::Отчет11::имя)->findChild<QLabel*>("Label2"), nullptr);
         EXPECT_EQ(Модуль1().Номер_сеанса, 0);
         // Both files are opened for reading and writing, which creates a missing one.
         EXPECT_TRUE(тест::файл_есть("Money.dat"));
         EXPECT_TRUE(тест::файл_есть("Result.dat"));
         EXPECT_EQ(тест::байты_файла("Result.dat").size(), с.файлы ? 2u * 56u : 0u);
-        нажать(отчет11::Возврат);
+        нажать(Отчет11::Возврат);
         формы::закончить_программу(0);
         тест::обработать_события();
         QFile::remove("Money.dat");
@@ -161,10 +161,10 @@ TEST_F(Окно_отчета, пустой_журнал_даёт_пустое_п
 TEST_F(Окно_отчета, подписи_стоят_над_своими_столбцами) {
     записать_данные(62.71f, 2, два_сеанса);
     в_меню();
-    нажать(меню::Отчет3);
-    QWidget* о = окно(окна::Отчет11);
+    нажать(Меню::Отчет3);
+    QWidget* о = окно(окна::Отчет11::имя);
     ASSERT_NE(о, nullptr);
-    окна::Просмотр_строк* в = вывод();
+    формы::Просмотр_строк* в = вывод();
     ASSERT_NE(в, nullptr);
     const QFontInfo шрифт(в->font());
     EXPECT_TRUE(шрифт.fixedPitch()) << шрифт.family().toStdString();
@@ -204,7 +204,7 @@ TEST_F(Окно_отчета, нечитаемый_журнал_заканчив
     // A folder in place of the log cannot be opened for reading and writing.
     ASSERT_TRUE(QDir().mkdir("Result.dat"));
     в_меню();
-    нажать(меню::Отчет3);
+    нажать(Меню::Отчет3);
     ASSERT_EQ(сообщения.size(), 1);
     EXPECT_TRUE(сообщения[0].contains("75")) << сообщения[0].toStdString();
     EXPECT_TRUE(закончена());
@@ -269,7 +269,7 @@ TEST_F(Окно_отчета, выделенное_мышью_и_клавиша�
         {"ничего не выделено: буфер не меняется", [](Окно_отчета&, QWidget*) {}, ""},
     };
     в_меню();
-    нажать(меню::Отчет3);
+    нажать(Меню::Отчет3);
     ASSERT_NE(вывод(), nullptr);
     const QString текст = вывод()->текст();
     for (const Случай& с : случаи) {
@@ -332,7 +332,7 @@ TEST_F(Окно_отчета, полный_журнал_весь_в_поле_к�
         тест::Локаль л(QLocale::c());
         отчёт = отчет::текст_отчета(сеансов, сеансы);
         в_меню();
-        нажать(меню::Отчет3);
+        нажать(Меню::Отчет3);
     }
     ASSERT_NE(вывод(), nullptr);
     // What happens after the opening does not reach the box.
@@ -357,9 +357,9 @@ TEST_F(Окно_отчета, полный_журнал_весь_в_поле_к�
     for (qsizetype i = 0; i < вывод()->строк(); ++i) строки << вывод()->строка(i);
     QGuiApplication::clipboard()->clear();
     QTest::keySequence(вывод(), QKeySequence::Copy);
-    нажать(отчет11::Возврат);
+    нажать(Отчет11::Возврат);
     тест::обработать_события();
-    ASSERT_EQ(окно(окна::Отчет11), nullptr);
+    ASSERT_EQ(окно(окна::Отчет11::имя), nullptr);
     const QString копия = QGuiApplication::clipboard()->text();
     const QString ожидаемая = строки.join('\n');
     EXPECT_TRUE(копия == ожидаемая) << различие(копия, ожидаемая);

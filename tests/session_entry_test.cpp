@@ -22,23 +22,23 @@ TEST_F(Сеанс, окно_ввода_открывается_с_семью_дн
     for (int раз = 1; раз <= 2; ++раз) {
         SCOPED_TRACE(раз);
         к_вводу();
-        EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных});
-        auto* день = ввод_данных::День_недели();
+        EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных::имя});
+        auto* день = Ввод_данных::День_недели();
         ASSERT_NE(день, nullptr);
         QStringList список;
         for (int i = 0; i < день->count(); ++i) список << день->itemText(i);
         EXPECT_EQ(список, (QStringList{"Понедельник", "Вторник", "Среда", "Четверг", "Пятница",
                                        "Суббота", "Воскресенье"}));
-        EXPECT_EQ(текст(ввод_данных::День_недели), "Понедельник");
-        EXPECT_EQ(текст(ввод_данных::час_нач), "17");
-        EXPECT_EQ(текст(ввод_данных::мин_нач), "00");
-        EXPECT_EQ(текст(ввод_данных::час_кон), "19");
-        EXPECT_EQ(текст(ввод_данных::мин_кон), "00");
+        EXPECT_EQ(текст(Ввод_данных::День_недели), "Понедельник");
+        EXPECT_EQ(текст(Ввод_данных::час_нач), "17");
+        EXPECT_EQ(текст(Ввод_данных::мин_нач), "00");
+        EXPECT_EQ(текст(Ввод_данных::час_кон), "19");
+        EXPECT_EQ(текст(Ввод_данных::мин_кон), "00");
         // Leave as a user does: change a value, account the session, back to the menu.
-        набрать(ввод_данных::час_нач, "18");
-        нажать(ввод_данных::OK);
-        ASSERT_NE(окно(окна::Итог), nullptr);
-        нажать(итог::Выход);
+        набрать(Ввод_данных::час_нач, "18");
+        нажать(Ввод_данных::OK);
+        ASSERT_NE(окно(окна::Итог::имя), nullptr);
+        нажать(Итог::Выход);
     }
 }
 
@@ -72,21 +72,21 @@ TEST_F(Сеанс, проверка_принимает_только_начало
     };
     for (const Случай& с : случаи) {
         SCOPED_TRACE(с.что);
-        if (!окно(окна::Ввод_данных)) к_вводу();
+        if (!окно(окна::Ввод_данных::имя)) к_вводу();
         const std::size_t журнал = тест::байты_файла("Result.dat").size();
         сообщения.clear();
         ввести_сеанс(с.ввод);
         if (с.принят) {
             EXPECT_TRUE(сообщения.isEmpty()) << сообщения.join("|").toStdString();
-            EXPECT_EQ(видимые(), QStringList{окна::Итог});
+            EXPECT_EQ(видимые(), QStringList{окна::Итог::имя});
             EXPECT_EQ(тест::байты_файла("Result.dat").size(), журнал + 56);
-            нажать(итог::Выход);
+            нажать(Итог::Выход);
         } else {
             EXPECT_EQ(сообщения, QStringList{Некорректно});
             // The window stays with the user's values for correction; nothing is stored.
-            EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных});
-            EXPECT_EQ(текст(ввод_данных::День_недели), с.ввод.день);
-            EXPECT_EQ(текст(ввод_данных::мин_кон), с.ввод.мин_кон);
+            EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных::имя});
+            EXPECT_EQ(текст(Ввод_данных::День_недели), с.ввод.день);
+            EXPECT_EQ(текст(Ввод_данных::мин_кон), с.ввод.мин_кон);
             EXPECT_EQ(тест::байты_файла("Result.dat").size(), журнал);
         }
     }
@@ -123,8 +123,8 @@ TEST_F(Сеанс, время_которое_не_прочесть_даёт_об
         ввести_сеанс(с.ввод);
         EXPECT_EQ(сообщения, QStringList{общее(с.номер)});
         EXPECT_EQ(Модуль1().Сообщение_об_ошибке, общее(с.номер));
-        EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных});
-        EXPECT_EQ(текст(ввод_данных::мин_кон), с.ввод.мин_кон);
+        EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных::имя});
+        EXPECT_EQ(текст(Ввод_данных::мин_кон), с.ввод.мин_кон);
     }
     // Nothing was calculated, so no data file was even opened.
     EXPECT_FALSE(тест::файл_есть("Tariff.dat"));
@@ -135,13 +135,13 @@ TEST_F(Сеанс, время_которое_не_прочесть_даёт_об
     сообщения.clear();
     ввести_сеанс({});
     EXPECT_TRUE(сообщения.isEmpty());
-    EXPECT_EQ(видимые(), QStringList{окна::Итог});
+    EXPECT_EQ(видимые(), QStringList{окна::Итог::имя});
 }
 
 TEST_F(Сеанс, неудачное_чтение_оставляет_прочитанное_до_него_и_прежнее_после) {
     к_вводу();
     ввести_сеанс({"Вторник", "10", "15", "11", "45"});
-    нажать(итог::Выход);
+    нажать(Итог::Выход);
     к_вводу();
     ввести_сеанс({"Среда", "12", "30", "abc", "50"});
     const auto& м = Модуль1();
@@ -159,7 +159,7 @@ TEST_F(Сеанс, enter_в_любом_поле_нажимает_ok) {
         SCOPED_TRACE(поле);
         сообщения.clear();
         заполнить({"Понедельник", "17", "00", "17", "00"});
-        QWidget* о = окно(окна::Ввод_данных);
+        QWidget* о = окно(окна::Ввод_данных::имя);
         QWidget* куда = о->findChild<QLineEdit*>(поле);
         if (!куда) куда = о->findChild<QComboBox*>(поле)->lineEdit();
         QTest::keyClick(куда, Qt::Key_Return);
@@ -169,16 +169,16 @@ TEST_F(Сеанс, enter_в_любом_поле_нажимает_ok) {
     // Enter takes the day as typed, just as the button does.
     сообщения.clear();
     заполнить({"понедельник", "17", "00", "19", "00"});
-    QTest::keyClick(ввод_данных::День_недели()->lineEdit(), Qt::Key_Return);
+    QTest::keyClick(Ввод_данных::День_недели()->lineEdit(), Qt::Key_Return);
     тест::обработать_события();
     EXPECT_EQ(сообщения, QStringList{Некорректно});
 
     сообщения.clear();
     заполнить({});
-    QTest::keyClick(ввод_данных::мин_кон(), Qt::Key_Enter);
+    QTest::keyClick(Ввод_данных::мин_кон(), Qt::Key_Enter);
     тест::обработать_события();
     EXPECT_TRUE(сообщения.isEmpty());
-    EXPECT_EQ(видимые(), QStringList{окна::Итог});
+    EXPECT_EQ(видимые(), QStringList{окна::Итог::имя});
 }
 
 // The day box has the real focus, as when a person types into it: the day is
@@ -199,9 +199,9 @@ TEST_F(Сеанс, день_читается_как_набран_чем_бы_н�
             SCOPED_TRACE(testing::Message() << с.набрано << ", способ " << static_cast<int>(как));
             новый_случай();
             к_вводу();
-            QWidget* о = открытое(окна::Ввод_данных);
+            QWidget* о = открытое(окна::Ввод_данных::имя);
             // The list holds the focus for its text field, which edits the text.
-            QComboBox* день = ввод_данных::День_недели();
+            QComboBox* день = Ввод_данных::День_недели();
             о->activateWindow();
             ASSERT_TRUE(QTest::qWaitForWindowActive(о));
             день->setFocus(Qt::MouseFocusReason);
@@ -220,21 +220,21 @@ TEST_F(Сеанс, день_читается_как_набран_чем_бы_н�
                 case Как::Tab_и_ok:
                     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
                     EXPECT_NE(QApplication::focusWidget(), день);
-                    QTest::mouseClick(ввод_данных::OK(), Qt::LeftButton);
+                    QTest::mouseClick(Ввод_данных::OK(), Qt::LeftButton);
                     break;
                 case Как::Щелчок_по_ok:
-                    QTest::mouseClick(ввод_данных::OK(), Qt::LeftButton);
+                    QTest::mouseClick(Ввод_данных::OK(), Qt::LeftButton);
                     break;
             }
             тест::обработать_события();
             EXPECT_EQ(Модуль1().День_сеанса, QString::fromUtf8(с.набрано));
             if (с.принят) {
                 EXPECT_TRUE(сообщения.isEmpty());
-                EXPECT_EQ(видимые(), QStringList{окна::Итог});
+                EXPECT_EQ(видимые(), QStringList{окна::Итог::имя});
             } else {
                 EXPECT_EQ(сообщения, QStringList{Некорректно});
-                EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных});
-                EXPECT_EQ(текст(ввод_данных::День_недели), QString::fromUtf8(с.набрано));
+                EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных::имя});
+                EXPECT_EQ(текст(Ввод_данных::День_недели), QString::fromUtf8(с.набрано));
                 EXPECT_FALSE(тест::файл_есть("Result.dat"));
             }
         }
@@ -244,11 +244,11 @@ TEST_F(Сеанс, день_читается_как_набран_чем_бы_н�
 // The list of days still drops down, and a day picked from it is the day read.
 TEST_F(Сеанс, день_выбранный_из_списка_принимается) {
     к_вводу();
-    QComboBox* день = ввод_данных::День_недели();
-    QWidget* о = открытое(окна::Ввод_данных);
+    QComboBox* день = Ввод_данных::День_недели();
+    QWidget* о = открытое(окна::Ввод_данных::имя);
     о->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(о));
-    набрать(ввод_данных::День_недели, "пят");
+    набрать(Ввод_данных::День_недели, "пят");
     день->showPopup();
     QAbstractItemView* список = день->view();
     ASSERT_TRUE(список->isVisible());
@@ -256,19 +256,19 @@ TEST_F(Сеанс, день_выбранный_из_списка_принима�
     QTest::mouseClick(список->viewport(), Qt::LeftButton, {}, список->visualRect(пятница).center());
     тест::обработать_события();
     EXPECT_FALSE(список->isVisible());
-    EXPECT_EQ(текст(ввод_данных::День_недели), "Пятница");
+    EXPECT_EQ(текст(Ввод_данных::День_недели), "Пятница");
 
-    нажать(ввод_данных::OK);
+    нажать(Ввод_данных::OK);
     EXPECT_TRUE(сообщения.isEmpty());
-    EXPECT_EQ(видимые(), QStringList{окна::Итог});
+    EXPECT_EQ(видимые(), QStringList{окна::Итог::имя});
     EXPECT_EQ(Модуль1().День_сеанса, "Пятница");
 }
 
 TEST_F(Сеанс, tab_идёт_по_окну_ввода_сверху_вниз_и_слева_направо) {
     к_вводу();
-    QWidget* о = окно(окна::Ввод_данных);
+    QWidget* о = окно(окна::Ввод_данных::имя);
     QStringList порядок;
-    QWidget* w = ввод_данных::День();
+    QWidget* w = Ввод_данных::День();
     ASSERT_NE(w, nullptr);
     do {
         if ((w->focusPolicy() & Qt::TabFocus) && !w->objectName().isEmpty() &&
@@ -276,30 +276,31 @@ TEST_F(Сеанс, tab_идёт_по_окну_ввода_сверху_вниз_�
             порядок << w->objectName();
         }
         w = w->nextInFocusChain();
-    } while (w && w != ввод_данных::День());
+    } while (w && w != Ввод_данных::День());
     // The captions over the boxes are passed by: they take no focus.
-    namespace в = ввод_данных;
-    EXPECT_EQ(порядок, (QStringList{в::День_недели, в::час_нач, в::мин_нач, в::час_кон, в::мин_кон,
-                                    в::OK, в::Фигу_вам, в::CommandButton1}));
+    EXPECT_EQ(порядок,
+              (QStringList{Ввод_данных::День_недели, Ввод_данных::час_нач, Ввод_данных::мин_нач,
+                           Ввод_данных::час_кон, Ввод_данных::мин_кон, Ввод_данных::OK,
+                           Ввод_данных::Фигу_вам, Ввод_данных::CommandButton1}));
 }
 
 TEST_F(Сеанс, справка_и_права_открываются_поверх_окна_ввода) {
     struct Случай {
-        const ввод_данных::Кнопка& кнопка;
+        const Ввод_данных::Кнопка& кнопка;
         QString окно;
     };
-    for (const Случай& с : {Случай{ввод_данных::CommandButton1, окна::Справка},
-                            Случай{ввод_данных::Фигу_вам, окна::Права}}) {
+    for (const Случай& с : {Случай{Ввод_данных::CommandButton1, окна::Справка::имя},
+                            Случай{Ввод_данных::Фигу_вам, окна::Права::имя}}) {
         SCOPED_TRACE(с.кнопка.имя().toStdString());
         к_вводу();
-        набрать(ввод_данных::час_нач, "9");
+        набрать(Ввод_данных::час_нач, "9");
         нажать(с.кнопка);
-        EXPECT_EQ(видимые(), (QStringList{окна::Ввод_данных, с.окно}));
+        EXPECT_EQ(видимые(), (QStringList{окна::Ввод_данных::имя, с.окно}));
         открытое(с.окно)->close();
         тест::обработать_события();
-        EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных});
-        EXPECT_EQ(текст(ввод_данных::час_нач), "9");
-        формы::выгрузить(окна::Ввод_данных);
+        EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных::имя});
+        EXPECT_EQ(текст(Ввод_данных::час_нач), "9");
+        формы::выгрузить(окна::Ввод_данных::имя);
         Показ_меню();
     }
 }
@@ -308,8 +309,8 @@ TEST_F(Сеанс, надписи_над_полями_ничего_не_дела
     к_вводу();
     for (const char* кнопка : {"День", "Время88", "начало", "конец"}) {
         SCOPED_TRACE(кнопка);
-        нажать(окна::Ввод_данных, кнопка);
-        EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных});
+        нажать(окна::Ввод_данных::имя, кнопка);
+        EXPECT_EQ(видимые(), QStringList{окна::Ввод_данных::имя});
         EXPECT_TRUE(сообщения.isEmpty());
     }
     EXPECT_FALSE(тест::файл_есть("Result.dat"));

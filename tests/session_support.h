@@ -45,13 +45,13 @@ class Сеанс : public GUI {
   protected:
     // From the menu to the entry window, by the menu's button.
     void к_вводу() {
-        if (!окно(окна::Меню)) в_меню();
-        нажать(меню::Старт);
+        if (!окно(окна::Меню::имя)) в_меню();
+        нажать(Меню::Старт);
     }
 
     // The box of the entry window: a text box, or the day list's own text field.
     QLineEdit* поле_ввода(const QString& имя) const {
-        QWidget* о = окно(окна::Ввод_данных);
+        QWidget* о = окно(окна::Ввод_данных::имя);
         if (!о) return nullptr;
         if (auto* поле = о->findChild<QLineEdit*>(имя)) return поле;
         auto* список = о->findChild<QComboBox*>(имя);
@@ -69,17 +69,17 @@ class Сеанс : public GUI {
     }
 
     void заполнить(const Сеанс_ввод& в) {
-        набрать(ввод_данных::День_недели, в.день);
-        набрать(ввод_данных::час_нач, в.час_нач);
-        набрать(ввод_данных::мин_нач, в.мин_нач);
-        набрать(ввод_данных::час_кон, в.час_кон);
-        набрать(ввод_данных::мин_кон, в.мин_кон);
+        набрать(Ввод_данных::День_недели, в.день);
+        набрать(Ввод_данных::час_нач, в.час_нач);
+        набрать(Ввод_данных::мин_нач, в.мин_нач);
+        набрать(Ввод_данных::час_кон, в.час_кон);
+        набрать(Ввод_данных::мин_кон, в.мин_кон);
     }
 
     // Types the session into the open entry window and presses "ok".
     void ввести_сеанс(const Сеанс_ввод& в) {
         заполнить(в);
-        нажать(ввод_данных::OK);
+        нажать(Ввод_данных::OK);
     }
 
     // The whole road from the menu: entry window, values, "ok".

@@ -10,7 +10,7 @@
 
 #include "app/start.h"
 #include "common/failure.h"
-#include "windows/lines_view.h"
+#include "forms/lines_view.h"
 
 namespace тест {
 
@@ -142,7 +142,7 @@ void GUI::запустить() {
 
 void GUI::в_меню() {
     запустить();
-    нажать(титул::Меню);
+    нажать(Титул::Меню);
 }
 
 QWidget* GUI::окно(const QString& имя) const {
@@ -199,7 +199,7 @@ void GUI::ввести(const QString& окно_, const QString& поле, const 
     }
     // A multi-line box: all selected, deleted and typed over, as a person does.
     QWidget* текст_ = найти_в<QPlainTextEdit>(о, поле);
-    if (!текст_) текст_ = найти_в<окна::Просмотр_строк>(о, поле);
+    if (!текст_) текст_ = найти_в<формы::Просмотр_строк>(о, поле);
     if (!текст_) нет_в_окне(окно_, поле);
     QTest::keySequence(текст_, QKeySequence::SelectAll);
     QTest::keyClick(текст_, Qt::Key_Delete);
@@ -211,7 +211,7 @@ QString GUI::текст(const QString& окно_, const QString& поле) const
     if (auto* строка = найти_в<QLineEdit>(о, поле)) return строка->text();
     if (auto* список = найти_в<QComboBox>(о, поле)) return список->currentText();
     if (auto* т = найти_в<QPlainTextEdit>(о, поле)) return т->toPlainText();
-    if (auto* п = найти_в<окна::Просмотр_строк>(о, поле)) return п->текст();
+    if (auto* п = найти_в<формы::Просмотр_строк>(о, поле)) return п->текст();
     нет_в_окне(окно_, поле);
 }
 

@@ -21,15 +21,16 @@
 #include <vector>
 
 #include "app/state.h"
+#include "forms/forms.h"
+#include "forms/message.h"
 #include "printing.h"
 #include "windows/card.h"
+#include "windows/charts.h"
 #include "windows/clear_question.h"
 #include "windows/credits.h"
 #include "windows/entry.h"
-#include "windows/forms.h"
 #include "windows/help.h"
 #include "windows/menu.h"
-#include "windows/message.h"
 #include "windows/report.h"
 #include "windows/result.h"
 #include "windows/tariffs.h"
@@ -37,17 +38,17 @@
 #include "windows/windows.h"
 
 // The names of the windows' controls, by window, as the tests write them:
-// нажать(меню::Старт), текст(итог::Часы).
-namespace титул = окна::титул;
-namespace меню = окна::меню;
-namespace ввод_данных = окна::ввод_данных;
-namespace итог = окна::итог;
-namespace редактор_тарифов = окна::редактор_тарифов;
-namespace ввод_кредита = окна::ввод_кредита;
-namespace вопрос_удаление = окна::вопрос_удаление;
-namespace отчет11 = окна::отчет11;
-namespace справка = окна::справка;
-namespace права = окна::права;
+// нажать(Меню::Старт), текст(Итог::Часы).
+namespace Титул = окна::Титул;
+namespace Меню = окна::Меню;
+namespace Ввод_данных = окна::Ввод_данных;
+namespace Итог = окна::Итог;
+namespace Тарифы = окна::Тарифы;
+namespace Ввод_кредита = окна::Ввод_кредита;
+namespace Вопрос_удаление = окна::Вопрос_удаление;
+namespace Отчет11 = окна::Отчет11;
+namespace Справка = окна::Справка;
+namespace Права = окна::Права;
 
 namespace тест {
 

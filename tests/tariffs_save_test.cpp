@@ -43,7 +43,7 @@ TEST_P(Неизменное_окно, записывается_обратно_з
     открыть_редактор();
     сохранить();
     EXPECT_TRUE(сообщения.isEmpty());
-    EXPECT_EQ(видимые(), QStringList{окна::Меню});
+    EXPECT_EQ(видимые(), QStringList{окна::Меню::имя});
     EXPECT_EQ(тест::байты_файла("Tariff.dat"), с.после);
 }
 
@@ -105,7 +105,7 @@ TEST_P(Будни, со_вторника_по_пятницу_записываю�
     сохранить();
 
     EXPECT_TRUE(сообщения.isEmpty());
-    EXPECT_EQ(видимые(), QStringList{окна::Меню});
+    EXPECT_EQ(видимые(), QStringList{окна::Меню::имя});
     const Байты стало = тест::байты_файла("Tariff.dat");
     ASSERT_EQ(стало.size(), было.size());
     EXPECT_EQ(тест::запись_тарифа(стало, 3), (Тип_тариф{7.5f, 3.5f, -3}));
@@ -123,9 +123,9 @@ TEST_P(Будни, со_вторника_по_пятницу_записываю�
     EXPECT_EQ(хвост(стало), хвост(было));
 
     // The next opening shows Monday's intervals on Tuesday to Friday.
-    нажать(меню::Тарифы1);
-    EXPECT_EQ(текст(окна::Тарифы, "ЧетНач3"), "7,5");
-    EXPECT_EQ(текст(окна::Тарифы, "ВтТар10"), "12");
+    нажать(Меню::Тарифы1);
+    EXPECT_EQ(текст(окна::Тарифы::имя, "ЧетНач3"), "7,5");
+    EXPECT_EQ(текст(окна::Тарифы::имя, "ВтТар10"), "12");
     EXPECT_FALSE(флажок()->isChecked());
 }
 
@@ -169,22 +169,22 @@ TEST_P(Сбой_сохранения, оставляет_файл_как_был_
 
     EXPECT_EQ(сообщения, QStringList{тест::общее_сообщение(с.номер)});
     // The editor shows the box that failed, its text selected to be typed over.
-    QLineEdit* поле = редактор_тарифов::поля()[с.поле];
+    QLineEdit* поле = Тарифы::поля()[с.поле];
     EXPECT_EQ(страницы()->currentIndex(), день - 1);
-    EXPECT_EQ(открытое(окна::Тарифы)->focusWidget(), поле);
+    EXPECT_EQ(открытое(окна::Тарифы::имя)->focusWidget(), поле);
     EXPECT_EQ(поле->selectedText(), поле->text());
     EXPECT_EQ(тест::байты_файла("Tariff.dat"), было);
     EXPECT_TRUE(тест::файл_есть("Tariff.dat"));
-    EXPECT_EQ(видимые(), QStringList{окна::Тарифы});
-    EXPECT_EQ(текст(окна::Тарифы, с.поле), QString::fromUtf8(с.текст));
-    EXPECT_EQ(текст(окна::Тарифы, "ПонТар1"), "7,5");
+    EXPECT_EQ(видимые(), QStringList{окна::Тарифы::имя});
+    EXPECT_EQ(текст(окна::Тарифы::имя, с.поле), QString::fromUtf8(с.текст));
+    EXPECT_EQ(текст(окна::Тарифы::имя, "ПонТар1"), "7,5");
     EXPECT_EQ(флажок()->isChecked(), с.будни);
 
     // Mended, the next press starts over and saves everything.
     ввести_тариф(с.поле, "2");
     сохранить();
     EXPECT_EQ(сообщения.size(), 1);
-    EXPECT_EQ(видимые(), QStringList{окна::Меню});
+    EXPECT_EQ(видимые(), QStringList{окна::Меню::имя});
     const Байты стало = тест::байты_файла("Tariff.dat");
     EXPECT_EQ(тест::запись_тарифа(стало, 1).Ставка, 7.5f);
     EXPECT_EQ(стало.size(), с.файл_есть ? было.size() : 840u);
@@ -211,7 +211,7 @@ TEST_F(Редактор, неудачное_сохранение_показыв�
     const Байты было = тест::файл_тарифов(тест::разные_записи());
     тест::записать_файл("Tariff.dat", было);
     открыть_редактор();
-    QWidget* о = открытое(окна::Тарифы);
+    QWidget* о = открытое(окна::Тарифы::имя);
     о->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(о));
     ввести_тариф("ПонТар3", "2,5");
@@ -220,9 +220,9 @@ TEST_F(Редактор, неудачное_сохранение_показыв�
 
     EXPECT_EQ(сообщения, QStringList{тест::общее_сообщение(сбой::Несоответствие_типа)});
     EXPECT_EQ(тест::байты_файла("Tariff.dat"), было);
-    EXPECT_EQ(видимые(), QStringList{окна::Тарифы});
+    EXPECT_EQ(видимые(), QStringList{окна::Тарифы::имя});
     EXPECT_EQ(страницы()->currentIndex(), 0);
-    QLineEdit* поле = редактор_тарифов::поля()["ПонТар3"];
+    QLineEdit* поле = Тарифы::поля()["ПонТар3"];
     EXPECT_EQ(QApplication::focusWidget(), поле);
     EXPECT_EQ(поле->selectedText(), "2,5");
 
@@ -269,7 +269,7 @@ TEST_F(Редактор, файл_который_не_открыть_при_со
     сохранить();
     EXPECT_EQ(сообщения, QStringList{тест::общее_сообщение(сбой::Ошибка_доступа_к_файлу,
                                                            тест::не_обычный_файл("Tariff.dat"))});
-    EXPECT_EQ(видимые(), QStringList{окна::Тарифы});
+    EXPECT_EQ(видимые(), QStringList{окна::Тарифы::имя});
     EXPECT_FALSE(закончена());
 }
 

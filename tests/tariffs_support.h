@@ -48,10 +48,10 @@ class Редактор : public GUI {
     // Goes from the title through the menu command, as a person opens the editor.
     void открыть_редактор() {
         в_меню();
-        нажать(меню::Тарифы1);
+        нажать(Меню::Тарифы1);
     }
 
-    QTabWidget* страницы() const { return редактор_тарифов::MultiPage1(); }
+    QTabWidget* страницы() const { return Тарифы::MultiPage1(); }
 
     // Clicks the tab of day `день` (1 = Monday).
     void на_страницу(int день) {
@@ -62,7 +62,7 @@ class Редактор : public GUI {
         ASSERT_EQ(т->currentIndex(), день - 1);
     }
 
-    QCheckBox* флажок() const { return редактор_тарифов::ТипТарифа(); }
+    QCheckBox* флажок() const { return Тарифы::ТипТарифа(); }
 
     // Clicks the check box on its square.
     void щёлкнуть_флажок() {
@@ -74,7 +74,7 @@ class Редактор : public GUI {
     // Types into an entry box, turning to the page of its day first.
     void ввести_тариф(const QString& поле, const QString& т) {
         на_страницу(день_поля(поле));
-        ввести(окна::Тарифы, поле, т);
+        ввести(окна::Тарифы::имя, поле, т);
     }
 
     static int день_поля(const QString& поле) {
@@ -84,7 +84,7 @@ class Редактор : public GUI {
         return 1;
     }
 
-    void сохранить() { нажать(редактор_тарифов::СохранТарифов); }
+    void сохранить() { нажать(Тарифы::СохранТарифов); }
 
   private:
     static constexpr int пикселей_квадрата = 6;

@@ -28,8 +28,8 @@
 #include <cstdio>
 
 #include "app/start.h"
-#include "windows/forms.h"
-#include "windows/message.h"
+#include "forms/forms.h"
+#include "forms/message.h"
 
 namespace {
 

@@ -5,14 +5,16 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "windows/forms.h"
-#include "windows/windows.h"
+#include "forms/control.h"
 
-namespace окна::ввод_кредита {
+namespace окна::Ввод_кредита {
 
-inline const формы::Элемент_окна<QLabel> вопр{Ввод_кредита, QStringLiteral("вопр")};
-inline const формы::Элемент_окна<QLineEdit> Кредит2{Ввод_кредита, QStringLiteral("Кредит2")};
-inline const формы::Элемент_окна<QPushButton> нет{Ввод_кредита, QStringLiteral("нет")};
-inline const формы::Элемент_окна<QPushButton> да{Ввод_кредита, QStringLiteral("да")};
+inline const QString имя = QStringLiteral("Ввод_кредита");
+QWidget* создать();
 
-}  // namespace окна::ввод_кредита
+inline const формы::Элемент_окна<QLabel> вопр{имя, QStringLiteral("вопр")};
+inline const формы::Элемент_окна<QLineEdit> Кредит2{имя, QStringLiteral("Кредит2")};
+inline const формы::Элемент_окна<QPushButton> нет{имя, QStringLiteral("нет")};
+inline const формы::Элемент_окна<QPushButton> да{имя, QStringLiteral("да")};
+
+}  // namespace окна::Ввод_кредита

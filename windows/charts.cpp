@@ -28,38 +28,37 @@
 
 #include "common/failure.h"
 #include "common/numbers.h"
-#include "windows/forms.h"
-#include "windows/windows.h"
+#include "forms/forms.h"
+#include "windows/report.h"
 
-namespace окна {
+namespace окна::Диаграммы {
 
 namespace {
 
 using формы::Вид;
-namespace д = окна::диаграммы;
 
 constexpr double ширина_окна = 240;
 constexpr double высота_окна = 170;
 
 struct Место_диаграммы {
-    const д::Диаграмма& имя;
+    const Диаграмма& имя;
     const char* название;  // what a screen reader calls it
     формы::Мм место;
 };
 
 const std::array<Место_диаграммы, 3>& места() {
     static const std::array<Место_диаграммы, 3> м = {{
-        {д::Остаток, "Остаток на карте после каждого сеанса и прогноз", {1, 1, 118.5, 73}},
-        {д::По_дням, "Деньги и часы по дням недели", {120.5, 1, 118.5, 73}},
-        {д::Неделя, "Тарифная неделя: рублей в час по дням и часам", {1, 81, 238, 72.5}},
+        {Остаток, "Остаток на карте после каждого сеанса и прогноз", {1, 1, 118.5, 73}},
+        {По_дням, "Деньги и часы по дням недели", {120.5, 1, 118.5, 73}},
+        {Неделя, "Тарифная неделя: рублей в час по дням и часам", {1, 81, 238, 72.5}},
     }};
     return м;
 }
 
 // Back to the report the charts belong to.
 void Закрыть_Click() {
-    формы::выгрузить(Диаграммы);
-    if (QWidget* отчет = формы::найти(Отчет11)) {
+    формы::выгрузить(имя);
+    if (QWidget* отчет = формы::найти(Отчет11::имя)) {
         отчет->raise();
         отчет->activateWindow();
     }
@@ -67,25 +66,24 @@ void Закрыть_Click() {
 
 const формы::Окно& таблица() {
     static const формы::Окно о{
-        Диаграммы,
+        имя,
         QStringLiteral("Диаграммы"),
         ширина_окна,
         высота_окна,
         QColor(),
         {
-            {Вид::Надпись, д::Строка_остатка, {}, {2, 74.5, 116.5, 5.5}},
-            {Вид::Надпись, д::Строка_дней, {}, {121.5, 74.5, 116.5, 5.5}},
-            {Вид::Надпись, д::Строка_часов, {}, {2, 154, 208, 5.5}},
-            {Вид::Надпись, д::Строка_проверки, {}, {2, 160, 208, 5.5}},
+            {Вид::Надпись, Строка_остатка, {}, {2, 74.5, 116.5, 5.5}},
+            {Вид::Надпись, Строка_дней, {}, {121.5, 74.5, 116.5, 5.5}},
+            {Вид::Надпись, Строка_часов, {}, {2, 154, 208, 5.5}},
+            {Вид::Надпись, Строка_проверки, {}, {2, 160, 208, 5.5}},
             {.вид = Вид::Кнопка,
-             .имя = д::Закрыть,
+             .имя = Закрыть,
              .надпись = QStringLiteral("Закрыть"),
              .место = {214, 158.5, 24, 8},
              .щелчок = Закрыть_Click,
              .отмена = true},
         },
         false,
-        формы::Роль_окна::Окно,
         QStringLiteral("Диаграммы: остаток на карте по сеансам, деньги и часы по дням недели, "
                        "тарифы недели по часам"),
     };
@@ -122,7 +120,7 @@ void оформить_ось(QAbstractAxis* ось, const QString& заголо�
     ось->setTitleText(заголовок);
 }
 
-QList<QPointF> в_точки(const std::vector<::диаграммы::Точка>& точки) {
+QList<QPointF> в_точки(const std::vector<диаграммы::Точка>& точки) {
     QList<QPointF> т;
     т.reserve(static_cast<qsizetype>(точки.size()));
     for (const auto& p : точки) т.append(QPointF(p.x, p.y));
@@ -143,7 +141,7 @@ double шаг_делений(double размах, int делений) {
 // A value axis over `от` to `до` whose labels are the round values of `деления`
 // that fall inside, written as every other number of the program ("0,5", "1",
 // "1,5"): Qt's own labels keep a fixed count of decimals.
-QCategoryAxis* ось_значений(const ::диаграммы::Деления& деления, double от, double до) {
+QCategoryAxis* ось_значений(const диаграммы::Деления& деления, double от, double до) {
     auto* ось = new QCategoryAxis;
     ось->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     // Below the first value, so that a value at the scale's very end has its label.
@@ -164,7 +162,7 @@ const QColor цвет_хода("#1F4E9C");
 const QColor цвет_сейчас("#E07B00");
 const QColor цвет_прогноза("#505050");
 
-void заполнить_остаток(QChartView* вид, const д::Содержание& с) {
+void заполнить_остаток(QChartView* вид, const Содержание& с) {
     QChart* ч = вид->chart();
     auto* x = new QValueAxis;
     оформить_ось(x, QStringLiteral("Номер сеанса"));
@@ -178,9 +176,9 @@ void заполнить_остаток(QChartView* вид, const д::Содер�
 
     // No more points than the plot can show apart: a full log has 32767.
     const int столбцов = static_cast<int>(std::ceil(вид->width() * вид->devicePixelRatioF()));
-    const auto линия = ::диаграммы::проредить(точки, столбцов);
+    const auto линия = диаграммы::проредить(точки, столбцов);
 
-    const auto ниже = ::диаграммы::ниже_нуля(линия);
+    const auto ниже = диаграммы::ниже_нуля(линия);
     std::vector<QAbstractSeries*> ряды;
     if (!ниже.empty() && линия.size() > 1) {  // a point alone shades nothing
         auto* верх = new QLineSeries(ч);
@@ -189,20 +187,20 @@ void заполнить_остаток(QChartView* вид, const д::Содер�
         ноль->append(ниже.front().x, 0);
         ноль->append(ниже.back().x, 0);
         auto* область = new QAreaSeries(верх, ноль);
-        область->setName(д::Ниже_нуля);
+        область->setName(Ниже_нуля);
         область->setBrush(QColor(220, 40, 40, 90));
         область->setPen(Qt::NoPen);
         ряды.push_back(область);
     }
     if (!линия.empty()) {
         auto* ход = new QLineSeries;
-        ход->setName(д::Линия_остатка);
+        ход->setName(Линия_остатка);
         ход->setPen(QPen(цвет_хода, 1.5));
         ход->replace(в_точки(линия));
         ряды.push_back(ход);
 
         auto* сейчас = new QScatterSeries;
-        сейчас->setName(д::Остаток_сейчас);
+        сейчас->setName(Остаток_сейчас);
         сейчас->setMarkerShape(QScatterSeries::MarkerShapeCircle);
         сейчас->setMarkerSize(9);
         сейчас->setColor(цвет_сейчас);
@@ -215,7 +213,7 @@ void заполнить_остаток(QChartView* вид, const д::Содер�
     if (с.ход.прогноз) {
         const auto& п = *с.ход.прогноз;
         auto* прогноз = new QLineSeries;
-        прогноз->setName(д::Линия_прогноза);
+        прогноз->setName(Линия_прогноза);
         прогноз->setPen(QPen(цвет_прогноза, 1.5, Qt::DashLine));
         прогноз->append(п.от.x, п.от.y);
         прогноз->append(п.до.x, п.до.y);
@@ -230,7 +228,7 @@ void заполнить_остаток(QChartView* вид, const д::Содер�
     }
     // Round values on the left; a margin all round, so that no point and no line
     // lies on the edge of the plot.
-    const auto деления = ::диаграммы::деления(низ, верх, 5);
+    const auto деления = диаграммы::деления(низ, верх, 5);
     const double поле_y = (деления.до - деления.от) * 0.04;
     auto* y = ось_значений(деления, std::min(низ, деления.от) - поле_y,
                            std::max(верх, деления.до) + поле_y);
@@ -256,7 +254,7 @@ void заполнить_остаток(QChartView* вид, const д::Содер�
 
 // ---- By day of the week ------------------------------------------------------------
 
-void заполнить_дни(QChartView* вид, const д::Содержание& с) {
+void заполнить_дни(QChartView* вид, const Содержание& с) {
     QChart* ч = вид->chart();
     auto* дни = new QBarCategoryAxis;
     for (int д = 1; д <= тарифы::дней; ++д) дни->append(тарифы::краткое_имя_дня(д));
@@ -269,10 +267,10 @@ void заполнить_дни(QChartView* вид, const д::Содержани�
         for (const double з : значения) н = std::max(н, std::isfinite(з) ? з : 0.0);
         return н;
     };
-    const auto деления_денег = ::диаграммы::деления(0, наибольшее(с.по_дням.деньги), 4);
+    const auto деления_денег = диаграммы::деления(0, наибольшее(с.по_дням.деньги), 4);
     const auto шагов = static_cast<long long>(деления_денег.значения.size()) - 1;
     auto деления_часов =
-        ::диаграммы::деления(0, наибольшее(с.по_дням.часов), static_cast<int>(шагов));
+        диаграммы::деления(0, наибольшее(с.по_дням.часов), static_cast<int>(шагов));
     while (static_cast<long long>(деления_часов.значения.size()) - 1 < шагов) {
         деления_часов.значения.push_back(деления_часов.значения.back() + деления_часов.шаг);
     }
@@ -301,8 +299,8 @@ void заполнить_дни(QChartView* вид, const д::Содержани�
         серия->attachAxis(дни);
         серия->attachAxis(ось);
     };
-    ряд(д::Деньги_по_дням, с.по_дням.деньги, QColor("#E8893A"), рубли);
-    ряд(д::Часы_по_дням, с.по_дням.часов, QColor("#4A90C8"), часы);
+    ряд(Деньги_по_дням, с.по_дням.деньги, QColor("#E8893A"), рубли);
+    ряд(Часы_по_дням, с.по_дням.часов, QColor("#4A90C8"), часы);
 }
 
 // ---- The tariff week -------------------------------------------------------------
@@ -363,7 +361,7 @@ constexpr double доля_полосы = 0.28;
 struct Шкала {
     double от = 0, до = 0;
     bool есть = false;
-    ::диаграммы::Деления деления;
+    диаграммы::Деления деления;
 };
 Шкала шкала_ставок(const тарифы::Неделя& н) {
     Шкала ш{HUGE_VAL, -HUGE_VAL, false, {}};
@@ -375,7 +373,7 @@ struct Шкала {
             ш.есть = true;
         }
     }
-    if (ш.есть) ш.деления = ::диаграммы::деления(ш.от, ш.до, 4);
+    if (ш.есть) ш.деления = диаграммы::деления(ш.от, ш.до, 4);
     return ш;
 }
 
@@ -552,7 +550,7 @@ void знак_в_легенде(QChart* ч, const QString& имя, const QBrush&
     }
 }
 
-void заполнить_неделю(QChartView* вид, const д::Содержание& с) {
+void заполнить_неделю(QChartView* вид, const Содержание& с) {
     QChart* ч = вид->chart();
     auto* часы = new QValueAxis;
     оформить_ось(часы, QStringLiteral("Час"));
@@ -641,7 +639,7 @@ void заполнить_неделю(QChartView* вид, const д::Содерж�
 
 }  // namespace
 
-QWidget* создать_Диаграммы() {
+QWidget* создать() {
     QWidget* окно = формы::построить(таблица());
     const auto шаблоны = std::array{QStringLiteral("Остаток на карте, руб"),
                                     QStringLiteral("Деньги и часы по дням недели"),
@@ -667,8 +665,6 @@ QWidget* создать_Диаграммы() {
     return окно;
 }
 
-namespace диаграммы {
-
 void заполнить(QWidget* окно, const Содержание& с) {
     const auto вид = [окно](const Диаграмма& имя) { return имя.в(окно); };
     const auto строка = [окно](const Строка& имя, const QString& текст) {
@@ -679,7 +675,7 @@ void заполнить(QWidget* окно, const Содержание& с) {
     заполнить_неделю(вид(Неделя), с);
 
     // A log with no sessions still has a balance to speak of.
-    const QString прогноз = ::диаграммы::текст_прогноза(с.ход);
+    const QString прогноз = диаграммы::текст_прогноза(с.ход);
     QString о_журнале = с.заметка_журнала;
     if (с.журнал_прочитан && !прогноз.isEmpty()) {
         о_журнале = о_журнале.isEmpty() ? прогноз : о_журнале + QStringLiteral(". ") + прогноз;
@@ -693,8 +689,8 @@ void заполнить(QWidget* окно, const Содержание& с) {
 
     // What each chart shows, in words with its figures, for a screen reader.
     if (с.журнал_прочитан) {
-        вид(Остаток)->setAccessibleDescription(::диаграммы::описание_остатка(с.сеансов, с.ход));
-        вид(По_дням)->setAccessibleDescription(::диаграммы::описание_по_дням(с.по_дням));
+        вид(Остаток)->setAccessibleDescription(диаграммы::описание_остатка(с.сеансов, с.ход));
+        вид(По_дням)->setAccessibleDescription(диаграммы::описание_по_дням(с.по_дням));
     } else {
         вид(Остаток)->setAccessibleDescription(с.заметка_журнала);
         вид(По_дням)->setAccessibleDescription(с.заметка_журнала);
@@ -704,6 +700,4 @@ void заполнить(QWidget* окно, const Содержание& с) {
                                               : с.заметка_тарифов);
 }
 
-}  // namespace диаграммы
-
-}  // namespace окна
+}  // namespace окна::Диаграммы

@@ -2,11 +2,9 @@
 
 #include "windows/charts_entry.h"
 
-#include "windows/windows.h"
-
-extern "C" Q_DECL_EXPORT const окна::диаграммы::Вход* vremiks_charts_entry() {
-    static const окна::диаграммы::Вход вход{окна::диаграммы::версия_входа,
-                                            sizeof(окна::диаграммы::Содержание),
-                                            &окна::создать_Диаграммы, &окна::диаграммы::заполнить};
+extern "C" Q_DECL_EXPORT const окна::Диаграммы::Вход* vremiks_charts_entry() {
+    static const окна::Диаграммы::Вход вход{окна::Диаграммы::версия_входа,
+                                            sizeof(окна::Диаграммы::Содержание),
+                                            &окна::Диаграммы::создать, &окна::Диаграммы::заполнить};
     return &вход;
 }

@@ -8,7 +8,7 @@
 
 #include "windows/charts.h"
 
-namespace окна::диаграммы {
+namespace окна::Диаграммы {
 
 struct Вход {
     // Both sides of one build agree on it; a library of another build is refused.
@@ -23,4 +23,4 @@ inline constexpr int версия_входа = 1;
 inline constexpr char имя_входа[] = "vremiks_charts_entry";
 using Функция_входа = const Вход* (*)();
 
-}  // namespace окна::диаграммы
+}  // namespace окна::Диаграммы

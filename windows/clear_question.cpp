@@ -3,22 +3,21 @@
 #include "windows/clear_question.h"
 
 #include "app/module1.h"
-#include "windows/forms.h"
-#include "windows/windows.h"
+#include "forms/forms.h"
 
-namespace окна {
+namespace окна::Вопрос_удаление {
 
 namespace {
 
 using формы::Вид;
 
 void да2_Click() {
-    формы::выгрузить(Вопрос_удаление);
+    формы::выгрузить(имя);
     Очистка_базы();
 }
 
 void нет2_Click() {
-    формы::выгрузить(Вопрос_удаление);
+    формы::выгрузить(имя);
 }
 
 const QString& вопрос() {
@@ -28,37 +27,35 @@ const QString& вопрос() {
 }
 
 const формы::Окно& таблица() {
-    namespace в = вопрос_удаление;
     static const формы::Окно о{
-        .имя = Вопрос_удаление,
+        .имя = имя,
         .заголовок = QStringLiteral("Удаление"),
         .ширина = 100.0,
         .высота = 46.0,
         .элементы =
             {
                 {.вид = Вид::Надпись,
-                 .имя = в::Вопрос,
+                 .имя = Вопрос,
                  .надпись = вопрос(),
                  .место = {2.5, 2.5, 95.0, 22.0},
                  .фон = QColor("#E0E0E0"),
                  .шрифт = {QString(), 11, true}},
                 // The harmless answer; Esc gives it too.
                 {.вид = Вид::Кнопка,
-                 .имя = в::нет2,
+                 .имя = нет2,
                  .надпись = QStringLiteral("Нет"),
                  .место = {2.5, 30.0, 40.0, 13.0},
                  .фон = QColor("#FF0000"),
                  .щелчок = нет2_Click,
                  .отмена = true},
                 {.вид = Вид::Кнопка,
-                 .имя = в::да2,
+                 .имя = да2,
                  .надпись = QStringLiteral("Да"),
                  .место = {57.5, 30.0, 40.0, 13.0},
                  .фон = QColor("#80FF80"),
                  .щелчок = да2_Click},
             },
         // Read with the button that has the focus when the question opens.
-        .роль = формы::Роль_окна::Диалог,
         .описание = вопрос(),
     };
     return о;
@@ -66,15 +63,15 @@ const формы::Окно& таблица() {
 
 }  // namespace
 
-QWidget* создать_Вопрос_удаление() {
+QWidget* создать() {
     QWidget* окно = формы::построить(таблица());
-    вопрос_удаление::Вопрос.в(окно)->setAlignment(Qt::AlignCenter);
+    Вопрос.в(окно)->setAlignment(Qt::AlignCenter);
     // Until the question is answered the menu beneath takes no clicks, so no other
     // command can run while the log is about to be cleared.
     окно->setWindowModality(Qt::ApplicationModal);
     // The harmless answer has the focus.
-    вопрос_удаление::нет2.в(окно)->setFocus();
+    нет2.в(окно)->setFocus();
     return окно;
 }
 
-}  // namespace окна
+}  // namespace окна::Вопрос_удаление

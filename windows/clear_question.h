@@ -4,13 +4,15 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "windows/forms.h"
-#include "windows/windows.h"
+#include "forms/control.h"
 
-namespace окна::вопрос_удаление {
+namespace окна::Вопрос_удаление {
 
-inline const формы::Элемент_окна<QLabel> Вопрос{Вопрос_удаление, QStringLiteral("Вопрос")};
-inline const формы::Элемент_окна<QPushButton> нет2{Вопрос_удаление, QStringLiteral("нет2")};
-inline const формы::Элемент_окна<QPushButton> да2{Вопрос_удаление, QStringLiteral("да2")};
+inline const QString имя = QStringLiteral("Вопрос_удаление");
+QWidget* создать();
 
-}  // namespace окна::вопрос_удаление
+inline const формы::Элемент_окна<QLabel> Вопрос{имя, QStringLiteral("Вопрос")};
+inline const формы::Элемент_окна<QPushButton> нет2{имя, QStringLiteral("нет2")};
+inline const формы::Элемент_окна<QPushButton> да2{имя, QStringLiteral("да2")};
+
+}  // namespace окна::Вопрос_удаление

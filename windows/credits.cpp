@@ -3,10 +3,9 @@
 
 #include "windows/credits.h"
 
-#include "windows/forms.h"
-#include "windows/windows.h"
+#include "forms/forms.h"
 
-namespace окна {
+namespace окна::Права {
 
 namespace {
 
@@ -21,7 +20,7 @@ const QString& текст() {
 
 const формы::Окно& таблица() {
     static const формы::Окно о{
-        .имя = Права,
+        .имя = имя,
         .заголовок = QStringLiteral("Лицензия"),
         .ширина = 131.2,
         .высота = 42.1,
@@ -29,15 +28,13 @@ const формы::Окно& таблица() {
         .элементы =
             {
                 {.вид = формы::Вид::Надпись,
-                 .имя = права::L,
+                 .имя = L,
                  .надпись = текст(),
                  .место = {4.2, 4.2, 122.8, 33.9},
                  .фон = QColor("#E0E0E0"),
                  .шрифт = {QString(), 11, false}},
             },
         .закрыть_по_escape = true,
-        // Nothing in it takes the focus: a screen reader says its text with its caption.
-        .роль = формы::Роль_окна::Диалог,
         .описание = текст(),
     };
     return о;
@@ -45,10 +42,10 @@ const формы::Окно& таблица() {
 
 }  // namespace
 
-QWidget* создать_Права() {
+QWidget* создать() {
     QWidget* окно = формы::построить(таблица());
-    права::L.в(окно)->setAlignment(Qt::AlignCenter);
+    L.в(окно)->setAlignment(Qt::AlignCenter);
     return окно;
 }
 
-}  // namespace окна
+}  // namespace окна::Права

@@ -3,11 +3,13 @@
 
 #include <QLabel>
 
-#include "windows/forms.h"
-#include "windows/windows.h"
+#include "forms/control.h"
 
-namespace окна::права {
+namespace окна::Права {
 
-inline const формы::Элемент_окна<QLabel> L{Права, QStringLiteral("L")};
+inline const QString имя = QStringLiteral("Права");
+QWidget* создать();
 
-}  // namespace окна::права
+inline const формы::Элемент_окна<QLabel> L{имя, QStringLiteral("L")};
+
+}  // namespace окна::Права

@@ -5,25 +5,27 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "windows/forms.h"
-#include "windows/windows.h"
+#include "forms/control.h"
 
-namespace окна::ввод_данных {
+namespace окна::Ввод_данных {
+
+inline const QString имя = QStringLiteral("Ввод_данных");
+QWidget* создать();
 
 using Кнопка = формы::Элемент_окна<QPushButton>;
 using Поле = формы::Элемент_окна<QLineEdit>;
 
-inline const Кнопка День{Ввод_данных, QStringLiteral("День")};
-inline const формы::Элемент_окна<QComboBox> День_недели{Ввод_данных, QStringLiteral("День_недели")};
-inline const Кнопка Время88{Ввод_данных, QStringLiteral("Время88")};
-inline const Поле час_нач{Ввод_данных, QStringLiteral("час_нач")};
-inline const Поле мин_нач{Ввод_данных, QStringLiteral("мин_нач")};
-inline const Поле час_кон{Ввод_данных, QStringLiteral("час_кон")};
-inline const Поле мин_кон{Ввод_данных, QStringLiteral("мин_кон")};
-inline const Кнопка начало{Ввод_данных, QStringLiteral("начало")};
-inline const Кнопка OK{Ввод_данных, QStringLiteral("OK")};
-inline const Кнопка конец{Ввод_данных, QStringLiteral("конец")};
-inline const Кнопка Фигу_вам{Ввод_данных, QStringLiteral("Фигу_вам")};
-inline const Кнопка CommandButton1{Ввод_данных, QStringLiteral("CommandButton1")};
+inline const Кнопка День{имя, QStringLiteral("День")};
+inline const формы::Элемент_окна<QComboBox> День_недели{имя, QStringLiteral("День_недели")};
+inline const Кнопка Время88{имя, QStringLiteral("Время88")};
+inline const Поле час_нач{имя, QStringLiteral("час_нач")};
+inline const Поле мин_нач{имя, QStringLiteral("мин_нач")};
+inline const Поле час_кон{имя, QStringLiteral("час_кон")};
+inline const Поле мин_кон{имя, QStringLiteral("мин_кон")};
+inline const Кнопка начало{имя, QStringLiteral("начало")};
+inline const Кнопка OK{имя, QStringLiteral("OK")};
+inline const Кнопка конец{имя, QStringLiteral("конец")};
+inline const Кнопка Фигу_вам{имя, QStringLiteral("Фигу_вам")};
+inline const Кнопка CommandButton1{имя, QStringLiteral("CommandButton1")};
 
-}  // namespace окна::ввод_данных
+}  // namespace окна::Ввод_данных

@@ -5,10 +5,9 @@
 
 #include <QStringList>
 
-#include "windows/forms.h"
-#include "windows/windows.h"
+#include "forms/forms.h"
 
-namespace окна {
+namespace окна::Справка {
 
 namespace {
 
@@ -19,26 +18,26 @@ QString отступ(int пробелов, const char* текст) {
 }
 
 void Выход_справка_Click() {
-    формы::выгрузить(Справка);
+    формы::выгрузить(имя);
 }
 
 const формы::Окно& таблица() {
     static const формы::Окно о{
-        .имя = Справка,
+        .имя = имя,
         .заголовок = QStringLiteral("Справка"),
         .ширина = 147.6,
         .высота = 126.5,
         .элементы =
             {
                 {.вид = Вид::Текст,
-                 .имя = справка::TextBox1,
+                 .имя = TextBox1,
                  .надпись = текст_справки(),
                  .место = {2.1, 2.1, 143.9, 112.2},
                  .фон = QColor("#FFE0C0"),
                  .описание = QStringLiteral("Текст справки")},
                 // Esc closes the help as "Выход" does.
                 {.вид = Вид::Кнопка,
-                 .имя = справка::Выход_справка,
+                 .имя = Выход_справка,
                  .надпись = QStringLiteral("Выход"),
                  .место = {114.3, 116.4, 23.3, 8.5},
                  .фон = QColor("#E0E0E0"),
@@ -106,8 +105,8 @@ const QString& текст_справки() {
     return т;
 }
 
-QWidget* создать_Справка() {
+QWidget* создать() {
     return формы::построить(таблица());
 }
 
-}  // namespace окна
+}  // namespace окна::Справка

@@ -5,18 +5,17 @@
 #include <QPushButton>
 #include <QString>
 
-#include "windows/forms.h"
-#include "windows/windows.h"
+#include "forms/control.h"
 
-namespace окна {
+namespace окна::Справка {
+
+inline const QString имя = QStringLiteral("Справка");
+QWidget* создать();
 
 // Lines separated by CR LF, the last one ended by CR LF as well.
 const QString& текст_справки();
 
-namespace справка {
-inline const формы::Элемент_окна<QPlainTextEdit> TextBox1{Справка, QStringLiteral("TextBox1")};
-inline const формы::Элемент_окна<QPushButton> Выход_справка{Справка,
-                                                            QStringLiteral("Выход_справка")};
-}  // namespace справка
+inline const формы::Элемент_окна<QPlainTextEdit> TextBox1{имя, QStringLiteral("TextBox1")};
+inline const формы::Элемент_окна<QPushButton> Выход_справка{имя, QStringLiteral("Выход_справка")};
 
-}  // namespace окна
+}  // namespace окна::Справка

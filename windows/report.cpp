@@ -9,12 +9,12 @@
 #include <QLabel>
 
 #include "app/module1.h"
+#include "forms/forms.h"
+#include "forms/lines_view.h"
 #include "report/report.h"
-#include "windows/forms.h"
-#include "windows/lines_view.h"
-#include "windows/windows.h"
+#include "windows/charts.h"
 
-namespace окна {
+namespace окна::Отчет11 {
 
 namespace {
 
@@ -44,7 +44,7 @@ constexpr std::array<Подпись, отчет::столбцов> подпис�
 }};
 
 void Возврат_Click() {
-    формы::выгрузить(Отчет11);
+    формы::выгрузить(имя);
     Показ_меню();
 }
 
@@ -72,10 +72,10 @@ constexpr double лево_отмены = лево_сохранить - пром�
 
 const формы::Окно& таблица() {
     static const формы::Окно о = [] {
-        формы::Окно т{Отчет11, QStringLiteral("Отчет"), ширина_окна, высота_окна, QColor(), {}};
+        формы::Окно т{имя, QStringLiteral("Отчет"), ширина_окна, высота_окна, QColor(), {}};
         т.описание = QStringLiteral("Отчет о сеансах работы в интернете с последней очистки");
         т.элементы.push_back({Вид::Надпись,
-                              отчет11::Label9,
+                              Label9,
                               QStringLiteral("ОТЧЕТ ОБ ИСПОЛЬЗОВАНИИ INTERNET-КАРТЫ"),
                               // The title ends where the buttons of the band begin.
                               {0, 0, лево_отмены - промежуток, верх_подписей},
@@ -84,7 +84,7 @@ const формы::Окно& таблица() {
                               {{}, 12, true}});
         // Tab reaches the band's buttons in the order they stand.
         т.элементы.push_back({.вид = Вид::Кнопка,
-                              .имя = отчет11::ОтменаСеанса,
+                              .имя = ОтменаСеанса,
                               .надпись = QStringLiteral("Отменить последний сеанс"),
                               .место = {лево_отмены, 1.5, кнопка_широкая, 7},
                               .описание = QStringLiteral(
@@ -92,19 +92,19 @@ const формы::Окно& таблица() {
                               .щелчок = ОтменаСеанса_Click});
         т.элементы.push_back(
             {.вид = Вид::Кнопка,
-             .имя = отчет11::Сохранить,
+             .имя = Сохранить,
              .надпись = QStringLiteral("Сохранить…"),
              .место = {лево_сохранить, 1.5, кнопка_узкая, 7},
              .описание = QStringLiteral("Сохранить отчет в файл CSV для электронной таблицы"),
              .щелчок = Сохранить_Click});
         т.элементы.push_back({.вид = Вид::Кнопка,
-                              .имя = отчет11::Диаграмма,
+                              .имя = Диаграмма,
                               .надпись = QStringLiteral("Диаграмма"),
                               .место = {лево_диаграммы, 1.5, кнопка_узкая, 7},
                               .щелчок = Диаграмма_Click});
         // Esc goes back as "Назад" does: the report is only read.
         т.элементы.push_back({.вид = Вид::Кнопка,
-                              .имя = отчет11::Возврат,
+                              .имя = Возврат,
                               .надпись = QStringLiteral("Назад"),
                               .место = {лево_назад, 1.5, кнопка_узкая, 7},
                               .щелчок = Возврат_Click,
@@ -127,7 +127,7 @@ const формы::Окно& таблица() {
         }
         т.элементы.push_back(
             {Вид::Строки,
-             отчет11::ВыводОтчета,
+             ВыводОтчета,
              {},
              {лево_вывода, верх_подписей + высота_подписей, ширина_окна - 2 * лево_вывода,
               высота_окна - верх_подписей - высота_подписей - 1},
@@ -143,7 +143,7 @@ const формы::Окно& таблица() {
 
 // Lines keep their columns only in a fixed-pitch face, whichever font stands in
 // for Courier New.
-void настроить_вывод(Просмотр_строк* вывод) {
+void настроить_вывод(формы::Просмотр_строк* вывод) {
     QFont шрифт = вывод->font();
     шрифт.setStyleHint(QFont::TypeWriter);
     шрифт.setFixedPitch(true);
@@ -164,9 +164,9 @@ bool подписи_помещаются(const std::vector<QLabel*>& метки,
 
 // Puts each caption exactly over its column: the text starts at the box's frame
 // and margin, and column k at k characters of the box's font.
-void выровнять_подписи(QWidget* окно, Просмотр_строк* вывод) {
+void выровнять_подписи(QWidget* окно, формы::Просмотр_строк* вывод) {
     const double знак = QFontMetricsF(вывод->font()).horizontalAdvance(QLatin1Char('0'));
-    const double начало_текста = вывод->x() + вывод->frameWidth() + Просмотр_строк::поле;
+    const double начало_текста = вывод->x() + вывод->frameWidth() + формы::Просмотр_строк::поле;
     const int правый_край = вывод->x() + вывод->width();
     const auto столбцы = отчет::столбцы();
     std::vector<QLabel*> метки;
@@ -201,23 +201,23 @@ class Закрытие_диаграмм : public QObject {
 
   protected:
     bool eventFilter(QObject* объект, QEvent* событие) override {
-        if (событие->type() == QEvent::Close) формы::выгрузить(Диаграммы);
+        if (событие->type() == QEvent::Close) формы::выгрузить(Диаграммы::имя);
         return QObject::eventFilter(объект, событие);
     }
 };
 
 }  // namespace
 
-QWidget* создать_Отчет11() {
+QWidget* создать() {
     QWidget* окно = формы::построить(таблица());
     окно->installEventFilter(new Закрытие_диаграмм(окно));
-    отчет11::Label9.в(окно)->setAlignment(Qt::AlignCenter);
-    Просмотр_строк* вывод = отчет11::ВыводОтчета.в(окно);
+    Label9.в(окно)->setAlignment(Qt::AlignCenter);
+    формы::Просмотр_строк* вывод = ВыводОтчета.в(окно);
     настроить_вывод(вывод);
     выровнять_подписи(окно, вывод);
     // The report opens with "Назад" in focus: Enter goes back to the menu.
-    отчет11::Возврат.в(окно)->setFocus();
+    Возврат.в(окно)->setFocus();
     return окно;
 }
 
-}  // namespace окна
+}  // namespace окна::Отчет11

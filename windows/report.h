@@ -6,18 +6,20 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "windows/forms.h"
-#include "windows/lines_view.h"
-#include "windows/windows.h"
+#include "forms/control.h"
+#include "forms/lines_view.h"
 
-namespace окна::отчет11 {
+namespace окна::Отчет11 {
 
-inline const формы::Элемент_окна<QLabel> Label9{Отчет11, QStringLiteral("Label9")};
-inline const формы::Элемент_окна<QPushButton> ОтменаСеанса{Отчет11, QStringLiteral("ОтменаСеанса")};
-inline const формы::Элемент_окна<QPushButton> Сохранить{Отчет11, QStringLiteral("Сохранить")};
-inline const формы::Элемент_окна<QPushButton> Диаграмма{Отчет11, QStringLiteral("Диаграмма")};
-inline const формы::Элемент_окна<QPushButton> Возврат{Отчет11, QStringLiteral("Возврат")};
-inline const формы::Элемент_окна<Просмотр_строк> ВыводОтчета{Отчет11,
-                                                             QStringLiteral("ВыводОтчета")};
+inline const QString имя = QStringLiteral("Отчет11");
+QWidget* создать();
 
-}  // namespace окна::отчет11
+inline const формы::Элемент_окна<QLabel> Label9{имя, QStringLiteral("Label9")};
+inline const формы::Элемент_окна<QPushButton> ОтменаСеанса{имя, QStringLiteral("ОтменаСеанса")};
+inline const формы::Элемент_окна<QPushButton> Сохранить{имя, QStringLiteral("Сохранить")};
+inline const формы::Элемент_окна<QPushButton> Диаграмма{имя, QStringLiteral("Диаграмма")};
+inline const формы::Элемент_окна<QPushButton> Возврат{имя, QStringLiteral("Возврат")};
+inline const формы::Элемент_окна<формы::Просмотр_строк> ВыводОтчета{имя,
+                                                                    QStringLiteral("ВыводОтчета")};
+
+}  // namespace окна::Отчет11

@@ -11,12 +11,11 @@
 
 #include "app/module1.h"
 #include "common/days.h"
+#include "forms/accessible.h"
+#include "forms/forms.h"
 #include "tariffs/table.h"
-#include "windows/accessible.h"
-#include "windows/forms.h"
-#include "windows/windows.h"
 
-namespace окна {
+namespace окна::Тарифы {
 
 namespace {
 
@@ -116,13 +115,13 @@ void добавить_страницу(std::vector<формы::Элемент>& 
 }
 
 void Продолжение_Click() {
-    формы::выгрузить(Тарифы);
+    формы::выгрузить(имя);
     Показ_меню();
 }
 
 // The mode is whatever the check box shows at the moment of the press.
 void СохранТарифов_Click() {
-    if (редактор_тарифов::ТипТарифа()->isChecked()) {
+    if (ТипТарифа()->isChecked()) {
         Сохранение_тарифов_будни();
     } else {
         Сохранение_тарифов();
@@ -131,34 +130,32 @@ void СохранТарифов_Click() {
 
 const формы::Окно& таблица() {
     static const формы::Окно о = [] {
-        формы::Окно окно{Тарифы, QStringLiteral("Ввод тарифов"), 120,
-                         150,    QColor(255, 255, 192),          {}};
+        формы::Окно окно{имя, QStringLiteral("Ввод тарифов"), 120, 150, QColor(255, 255, 192), {}};
         окно.описание = QStringLiteral("Часовые тарифы каждого дня недели по интервалам");
         auto& э = окно.элементы;
-        namespace р = редактор_тарифов;
         э.push_back({Вид::Надпись,
-                     р::Label33,
+                     Label33,
                      QStringLiteral("Введите или скорректируйте тарифы"),
                      {2, 2, 60, 17},
                      QColor(192, 255, 255),
                      QColor(255, 0, 0),
                      {QString(), 11, true}});
         э.push_back({.вид = Вид::Кнопка,
-                     .имя = р::Продолжение,
+                     .имя = Продолжение,
                      .надпись = QStringLiteral("Продолжение\n без \nсохранения"),
                      .место = {64, 2, 26, 17},
                      .щелчок = Продолжение_Click});
         э.push_back({.вид = Вид::Кнопка,
-                     .имя = р::СохранТарифов,
+                     .имя = СохранТарифов,
                      .надпись = QStringLiteral("Сохранить\n тарифы"),
                      .место = {92, 2, 26, 17},
                      .щелчок = СохранТарифов_Click});
         э.push_back({Вид::Флажок,
-                     р::ТипТарифа,
+                     ТипТарифа,
                      QStringLiteral(" - одинаковые тарифы с понедельника по пятницу"),
                      {2, 21, 116, 6}});
         э.push_back({.вид = Вид::Вкладки,
-                     .имя = р::MultiPage1,
+                     .имя = MultiPage1,
                      .место = {2, 29, 116, 119},
                      .описание = QStringLiteral("Тарифы по дням недели")});
         for (int день = 1; день <= тарифы::дней; ++день) {
@@ -175,7 +172,7 @@ const формы::Окно& таблица() {
 
 // Tab goes through the entry boxes row by row: start, end, rate, then the next
 // row. The row-number boxes are only there to be read, so Tab passes them by.
-void упорядочить_переходы(const редактор_тарифов::Поля_тарифов& поля) {
+void упорядочить_переходы(const Поля_тарифов& поля) {
     for (int день = 1; день <= тарифы::дней; ++день) {
         QWidget* прежнее = nullptr;
         for (int ряд = 1; ряд <= тарифы::рядов; ++ряд) {
@@ -205,7 +202,7 @@ class Тесные_вкладки : public QProxyStyle {
 // a narrower margin around each name and, where that is not enough, a slightly
 // smaller font, so that every page's tab stays in sight without scroll arrows.
 void уместить_вкладки(QWidget* окно) {
-    QTabWidget* вкладки = редактор_тарифов::MultiPage1.в(окно);
+    QTabWidget* вкладки = MultiPage1.в(окно);
     QTabBar* полоса = вкладки->tabBar();
     // The style belongs to the window, which outlives the tab bar that uses it.
     полоса->setStyle(new Тесные_вкладки(окно));
@@ -259,7 +256,7 @@ void листать_дни(QTabWidget* вкладки) {
 // The boxes of the editor now open, gathered when it was built.
 struct Собранные_поля {
     QPointer<QWidget> окно;
-    редактор_тарифов::Поля_тарифов поля;
+    Поля_тарифов поля;
 };
 
 Собранные_поля& собранные() {
@@ -268,8 +265,6 @@ struct Собранные_поля {
 }
 
 }  // namespace
-
-namespace редактор_тарифов {
 
 Поля_тарифов::Поля_тарифов(const QWidget* окно) {
     const auto поля = окно->findChildren<QLineEdit*>();
@@ -281,13 +276,13 @@ namespace редактор_тарифов {
 
 QLineEdit* Поля_тарифов::operator[](const QString& имя) const {
     QLineEdit* поле = по_имени_.value(имя);
-    if (!поле) формы::нет_элемента(Тарифы, имя);
+    if (!поле) формы::нет_элемента(Тарифы::имя, имя);
     return поле;
 }
 
 const Поля_тарифов& поля() {
-    const QWidget* окно = формы::открытое(Тарифы);
-    if (собранные().окно != окно) формы::нет_элемента(Тарифы, QStringLiteral("ПонНач1"));
+    const QWidget* окно = формы::открытое(имя);
+    if (собранные().окно != окно) формы::нет_элемента(имя, QStringLiteral("ПонНач1"));
     return собранные().поля;
 }
 
@@ -298,19 +293,17 @@ void показать_поле(const QString& имя) {
     поле->selectAll();
 }
 
-}  // namespace редактор_тарифов
-
-QWidget* создать_Тарифы() {
+QWidget* создать() {
     QWidget* окно = формы::построить(таблица());
-    собранные() = {окно, редактор_тарифов::Поля_тарифов(окно)};
-    const редактор_тарифов::Поля_тарифов& поля = собранные().поля;
+    собранные() = {окно, Поля_тарифов(окно)};
+    const Поля_тарифов& поля = собранные().поля;
     уместить_вкладки(окно);
     упорядочить_переходы(поля);
-    листать_дни(редактор_тарифов::MultiPage1.в(окно));
-    редактор_тарифов::Label33.в(окно)->setAlignment(Qt::AlignCenter);
+    листать_дни(MultiPage1.в(окно));
+    Label33.в(окно)->setAlignment(Qt::AlignCenter);
     // The editor opens for typing: the cursor stands in Monday's first start box.
     поля[тарифы::имя_поля(1, Столбец::Нач, 1)]->setFocus();
     return окно;
 }
 
-}  // namespace окна
+}  // namespace окна::Тарифы

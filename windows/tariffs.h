@@ -9,17 +9,18 @@
 #include <QPushButton>
 #include <QTabWidget>
 
-#include "windows/forms.h"
-#include "windows/windows.h"
+#include "forms/control.h"
 
-namespace окна::редактор_тарифов {
+namespace окна::Тарифы {
 
-inline const формы::Элемент_окна<QLabel> Label33{Тарифы, QStringLiteral("Label33")};
-inline const формы::Элемент_окна<QPushButton> Продолжение{Тарифы, QStringLiteral("Продолжение")};
-inline const формы::Элемент_окна<QPushButton> СохранТарифов{Тарифы,
-                                                            QStringLiteral("СохранТарифов")};
-inline const формы::Элемент_окна<QCheckBox> ТипТарифа{Тарифы, QStringLiteral("ТипТарифа")};
-inline const формы::Элемент_окна<QTabWidget> MultiPage1{Тарифы, QStringLiteral("MultiPage1")};
+inline const QString имя = QStringLiteral("Тарифы");
+QWidget* создать();
+
+inline const формы::Элемент_окна<QLabel> Label33{имя, QStringLiteral("Label33")};
+inline const формы::Элемент_окна<QPushButton> Продолжение{имя, QStringLiteral("Продолжение")};
+inline const формы::Элемент_окна<QPushButton> СохранТарифов{имя, QStringLiteral("СохранТарифов")};
+inline const формы::Элемент_окна<QCheckBox> ТипТарифа{имя, QStringLiteral("ТипТарифа")};
+inline const формы::Элемент_окна<QTabWidget> MultiPage1{имя, QStringLiteral("MultiPage1")};
 
 // The text boxes of the editor by name, gathered in one walk over the window
 // when it is built: asking the window for each of its 210 boxes in turn would
@@ -43,4 +44,4 @@ const Поля_тарифов& поля();
 // selected, so that what is typed replaces it.
 void показать_поле(const QString& имя);
 
-}  // namespace окна::редактор_тарифов
+}  // namespace окна::Тарифы

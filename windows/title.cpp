@@ -17,29 +17,28 @@
 #include "app/libraries.h"
 #include "app/module1.h"
 #include "common/failure.h"
-#include "windows/forms.h"
+#include "forms/forms.h"
 #include "windows/menu.h"
 #include "windows/pictures.h"
 #include "windows/svg_library.h"
 #include "windows/windows.h"
 
-namespace окна {
+namespace окна::Титул {
 
 namespace {
 
 void Меню_Click() {
-    формы::выгрузить(Титул);
-    меню::начать_сначала();
+    формы::выгрузить(имя);
+    Меню::начать_сначала();
     Показ_меню();
 }
 
 class Титульное_окно : public QWidget {
   public:
     Титульное_окно() : QWidget(nullptr, Qt::Window) {
-        setObjectName(Титул);
+        setObjectName(имя);
         setWindowTitle(QStringLiteral("Vremiks"));
-        формы::описать_окно(this, формы::Роль_окна::Окно,
-                            QStringLiteral("Учет расхода денег по интернет-карте"));
+        setAccessibleDescription(QStringLiteral("Учет расхода денег по интернет-карте"));
         setWindowIcon(значок());
         setFixedSize(формы::пикселей(ширина_титула_мм), формы::пикселей(высота_титула_мм));
         QPalette п = palette();
@@ -48,7 +47,7 @@ class Титульное_окно : public QWidget {
         setAutoFillBackground(true);
         setFont(формы::шрифт_форм());
         формы::добавить(this, {.вид = формы::Вид::Кнопка,
-                               .имя = титул::Меню,
+                               .имя = Меню,
                                .надпись = QStringLiteral("Главное меню"),
                                .место = {67.7, 2.1, 40.5, 15.1},
                                .фон = QColor("#C0C0C0"),
@@ -168,13 +167,13 @@ class Готовый_значок final : public QIconEngine {
 
 }  // namespace
 
-const QIcon& значок() {
-    static const QIcon и(new Готовый_значок);
-    return и;
-}
-
-QWidget* создать_Титул() {
+QWidget* создать() {
     return new Титульное_окно;
 }
 
-}  // namespace окна
+}  // namespace окна::Титул
+
+const QIcon& окна::значок() {
+    static const QIcon и(new Титул::Готовый_значок);
+    return и;
+}

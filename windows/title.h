@@ -3,12 +3,14 @@
 
 #include <QPushButton>
 
-#include "windows/forms.h"
-#include "windows/windows.h"
+#include "forms/control.h"
 
-namespace окна::титул {
+namespace окна::Титул {
+
+inline const QString имя = QStringLiteral("Титул");
+QWidget* создать();
 
 // "Главное меню": on to the main menu.
-inline const формы::Элемент_окна<QPushButton> Меню{Титул, QStringLiteral("Меню")};
+inline const формы::Элемент_окна<QPushButton> Меню{имя, QStringLiteral("Меню")};
 
-}  // namespace окна::титул
+}  // namespace окна::Титул

@@ -4,55 +4,52 @@
 #include "windows/undo_question.h"
 
 #include "app/module1.h"
-#include "windows/forms.h"
-#include "windows/windows.h"
+#include "forms/forms.h"
 
-namespace окна {
+namespace окна::Вопрос_отмена {
 
 namespace {
 
 using формы::Вид;
 
 void Да_Click() {
-    формы::выгрузить(Вопрос_отмена);
+    формы::выгрузить(имя);
     Отмена_сеанса();
 }
 
 void Нет_Click() {
-    формы::выгрузить(Вопрос_отмена);
+    формы::выгрузить(имя);
 }
 
 const формы::Окно& таблица() {
-    namespace в = вопрос_отмена;
     static const формы::Окно о{
-        .имя = Вопрос_отмена,
+        .имя = имя,
         .заголовок = QStringLiteral("Отмена сеанса"),
         .ширина = 120.0,
         .высота = 62.0,
         .элементы =
             {
                 {.вид = Вид::Надпись,
-                 .имя = в::Вопрос,
+                 .имя = Вопрос,
                  .место = {2.5, 2.5, 115.0, 40.0},
                  .фон = QColor("#E0E0E0"),
                  .шрифт = {QString(), 10, true}},
                 // The harmless answer; Esc gives it too.
                 {.вид = Вид::Кнопка,
-                 .имя = в::Нет,
+                 .имя = Нет,
                  .надпись = QStringLiteral("Нет"),
                  .место = {2.5, 46.0, 45.0, 13.0},
                  .фон = QColor("#FF0000"),
                  .щелчок = Нет_Click,
                  .отмена = true},
                 {.вид = Вид::Кнопка,
-                 .имя = в::Да,
+                 .имя = Да,
                  .надпись = QStringLiteral("Да"),
                  .место = {72.5, 46.0, 45.0, 13.0},
                  .фон = QColor("#80FF80"),
                  .щелчок = Да_Click},
             },
         // Read with the button that has the focus when the question opens.
-        .роль = формы::Роль_окна::Диалог,
         .описание = QStringLiteral("Отменить последний сеанс?"),
     };
     return о;
@@ -64,25 +61,25 @@ QString& заданный_вопрос() {
 }
 
 void показать_вопрос(QWidget* окно) {
-    вопрос_отмена::Вопрос.в(окно)->setText(заданный_вопрос());
+    Вопрос.в(окно)->setText(заданный_вопрос());
     формы::описать_окно(окно, формы::Роль_окна::Диалог, заданный_вопрос());
 }
 
 }  // namespace
 
-void вопрос_отмена::задать(const QString& вопрос) {
+void задать(const QString& вопрос) {
     заданный_вопрос() = вопрос;
-    if (QWidget* окно = формы::найти(Вопрос_отмена)) показать_вопрос(окно);
+    if (QWidget* окно = формы::найти(имя)) показать_вопрос(окно);
 }
 
-QWidget* создать_Вопрос_отмена() {
+QWidget* создать() {
     QWidget* окно = формы::построить(таблица());
-    вопрос_отмена::Вопрос.в(окно)->setAlignment(Qt::AlignCenter);
+    Вопрос.в(окно)->setAlignment(Qt::AlignCenter);
     показать_вопрос(окно);
     // The report beneath takes no clicks until the question is answered.
     окно->setWindowModality(Qt::ApplicationModal);
-    вопрос_отмена::Нет.в(окно)->setFocus();
+    Нет.в(окно)->setFocus();
     return окно;
 }
 
-}  // namespace окна
+}  // namespace окна::Вопрос_отмена

@@ -5,17 +5,19 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "windows/forms.h"
-#include "windows/windows.h"
+#include "forms/control.h"
 
-namespace окна::вопрос_отмена {
+namespace окна::Вопрос_отмена {
 
-inline const формы::Элемент_окна<QLabel> Вопрос{Вопрос_отмена, QStringLiteral("Вопрос")};
-inline const формы::Элемент_окна<QPushButton> Нет{Вопрос_отмена, QStringLiteral("Нет")};
-inline const формы::Элемент_окна<QPushButton> Да{Вопрос_отмена, QStringLiteral("Да")};
+inline const QString имя = QStringLiteral("Вопрос_отмена");
+QWidget* создать();
+
+inline const формы::Элемент_окна<QLabel> Вопрос{имя, QStringLiteral("Вопрос")};
+inline const формы::Элемент_окна<QPushButton> Нет{имя, QStringLiteral("Нет")};
+inline const формы::Элемент_окна<QPushButton> Да{имя, QStringLiteral("Да")};
 
 // The question the window asks, from when it opens next (and at once in a window
 // already open); screen readers are told it as what the window asks.
 void задать(const QString& вопрос);
 
-}  // namespace окна::вопрос_отмена
+}  // namespace окна::Вопрос_отмена

@@ -1,41 +1,33 @@
 #pragma once
-// The program's windows: each unit of this folder holds one window's table of
-// controls and its click handlers, and offers a maker for the forms layer; its
-// header names the window's controls for the code module and the tests.
+// The program's windows: each unit of this folder holds one window, in a namespace
+// named after it (окна::Меню), with its table of controls, its click handlers and
+// its maker; its header names the window and its controls for the code module and
+// the tests. This is the one list of them all: the start registers every window
+// from it, and the tests and the screenshot walk go through it.
 
 #include <QString>
+#include <span>
 
+#include "forms/forms.h"
+
+class QIcon;
 class QWidget;
 
 namespace окна {
 
-inline const QString Титул = QStringLiteral("Титул");
-inline const QString Меню = QStringLiteral("Меню");
-inline const QString Ввод_данных = QStringLiteral("Ввод_данных");
-inline const QString Итог = QStringLiteral("Итог");
-inline const QString Тарифы = QStringLiteral("Тарифы");
-inline const QString Ввод_кредита = QStringLiteral("Ввод_кредита");
-inline const QString Вопрос_удаление = QStringLiteral("Вопрос_удаление");
-inline const QString Вопрос_отмена = QStringLiteral("Вопрос_отмена");
-inline const QString Отчет11 = QStringLiteral("Отчет11");
-inline const QString Справка = QStringLiteral("Справка");
-inline const QString Права = QStringLiteral("Права");
-inline const QString Диаграммы = QStringLiteral("Диаграммы");
+struct Окно_программы {
+    const QString& имя;
+    QWidget* (*создать)();
+    // What a screen reader is told the window is.
+    формы::Роль_окна роль = формы::Роль_окна::Окно;
+    // The file its picture is saved to by the screenshot walk, without ".png".
+    const char* снимок = nullptr;
+};
 
-QWidget* создать_Титул();
-QWidget* создать_Меню();
-QWidget* создать_Ввод_данных();
-QWidget* создать_Итог();
-QWidget* создать_Тарифы();
-QWidget* создать_Ввод_кредита();
-QWidget* создать_Вопрос_удаление();
-QWidget* создать_Вопрос_отмена();
-QWidget* создать_Отчет11();
-QWidget* создать_Справка();
-QWidget* создать_Права();
-QWidget* создать_Диаграммы();
+// Every window of the program, in the order the main menu leads to them.
+std::span<const Окно_программы> все();
 
 // The program's icon, the same on every window.
-const class QIcon& значок();
+const QIcon& значок();
 
 }  // namespace окна

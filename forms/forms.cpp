@@ -1,4 +1,4 @@
-#include "windows/forms.h"
+#include "forms/forms.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -28,9 +28,9 @@
 
 #include "common/error_message.h"
 #include "common/failure.h"
-#include "windows/accessible.h"
-#include "windows/lines_view.h"
-#include "windows/message.h"
+#include "forms/accessible.h"
+#include "forms/lines_view.h"
+#include "forms/message.h"
 
 namespace формы {
 
@@ -38,6 +38,7 @@ namespace {
 
 struct Запись_окна {
     std::function<QWidget*()> создать;
+    Роль_окна роль = Роль_окна::Окно;
     QPointer<QWidget> экземпляр;
 };
 
@@ -226,7 +227,7 @@ QWidget* создать_элемент(const Элемент& э, QWidget* род
             break;
         }
         case Вид::Строки: {
-            auto* с = new окна::Просмотр_строк(родитель);
+            auto* с = new формы::Просмотр_строк(родитель);
             с->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
             w = с;
             break;
@@ -498,7 +499,8 @@ QWidget* построить(const Окно& о) {
     // caption finds its boxes.
     if (по_умолчанию) сделать_кнопкой_по_умолчанию(окно, по_умолчанию);
     for (const Элемент& э : о.элементы) связать_подпись(окно, э);
-    описать_окно(окно, о.роль, о.описание);
+    // What the window is, a screen reader is told when it is loaded, from its registration.
+    окно->setAccessibleDescription(о.описание);
     if (о.закрыть_по_escape) {
         auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), окно);
         QObject::connect(escape, &QShortcut::activated, окно, &QWidget::close);
@@ -506,8 +508,10 @@ QWidget* построить(const Окно& о) {
     return окно;
 }
 
-void зарегистрировать(const QString& имя, std::function<QWidget*()> создать) {
-    реестр()[имя].создать = std::move(создать);
+void зарегистрировать(const QString& имя, std::function<QWidget*()> создать, Роль_окна роль) {
+    // No window can be open before one is registered.
+    после_сообщений(проверить_окончание);
+    реестр()[имя] = {.создать = std::move(создать), .роль = роль, .экземпляр = {}};
 }
 
 QWidget* найти(const QString& имя) {
@@ -538,6 +542,7 @@ QWidget* загрузить(const QString& имя) {
     }
     if (!it->экземпляр) {
         QWidget* w = it->создать();
+        описать_окно(w, it->роль, w->accessibleDescription());
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->installEventFilter(new Наблюдатель_закрытия(имя, w));
         QObject::connect(w, &QObject::destroyed, qApp, [] { проверить_окончание(); });

@@ -14,7 +14,7 @@
 #include <memory>
 #include <vector>
 
-namespace окна {
+namespace формы {
 
 // Where the lines of a Просмотр_строк come from: their number and the text of
 // any one of them (without its line end), asked for only when it is shown,
@@ -128,4 +128,4 @@ class Просмотр_строк : public QAbstractScrollArea {
     QBasicTimer прокрутка_мышью_;
 };
 
-}  // namespace окна
+}  // namespace формы

@@ -1,4 +1,4 @@
-#include "windows/lines_view.h"
+#include "forms/lines_view.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -18,7 +18,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace окна {
+namespace формы {
 
 namespace {
 
@@ -715,4 +715,4 @@ void Просмотр_строк::focusOutEvent(QFocusEvent* е) {
     viewport()->update();
 }
 
-}  // namespace окна
+}  // namespace формы

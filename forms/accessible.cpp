@@ -1,4 +1,4 @@
-#include "windows/accessible.h"
+#include "forms/accessible.h"
 
 #include <QAbstractItemView>
 #include <QAccessibleWidget>

@@ -12,6 +12,11 @@ namespace формы {
 void сообщить(const QString& текст);
 bool сообщение_на_экране();
 
+// What runs once the last box on screen is closed: the forms layer checks there
+// whether a window is left, since a box shown with no window behind it keeps the
+// program alive only while it is up.
+void после_сообщений(std::function<void()> что_делать);
+
 // Tests answer messages without a person: `ответчик` receives each text instead
 // of a box. An empty function restores the real box.
 void установить_ответчик(std::function<void(const QString&)> ответчик);

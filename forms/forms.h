@@ -14,6 +14,8 @@
 #include <functional>
 #include <vector>
 
+#include "forms/control.h"
+
 namespace формы {
 
 enum class Вид {
@@ -21,8 +23,8 @@ enum class Вид {
     Надпись,  // QLabel
     Поле,     // single-line QLineEdit
     Текст,    // multi-line QPlainTextEdit with a vertical scroll bar
-    Строки,  // read-only view of many lines (окна::Просмотр_строк), vertical scroll bar
-    Список,           // editable QComboBox
+    Строки,   // read-only view of many lines (Просмотр_строк), vertical scroll bar
+    Список,   // editable QComboBox
     Список_столбцов,  // QComboBox whose drop-down is a table of columns
     Флажок,           // QCheckBox
     Вкладки,          // QTabWidget; its pages are the Страница rows that follow
@@ -89,7 +91,6 @@ struct Окно {
     // Escape closes the window as the frame's close box does (for a window whose
     // only way back is that box).
     bool закрыть_по_escape = false;
-    Роль_окна роль = Роль_окна::Окно;
     // What the window is for, in a few words, said when it opens; a dialog's is
     // what it asks or tells.
     QString описание = {};
@@ -98,8 +99,9 @@ struct Окно {
 // Millimetres to pixels at the DPI of the screen the widget is on (or the primary one).
 int пикселей(double мм, const QWidget* на = nullptr);
 
-// Tells screen readers what the window `окно` is and what it is for; the windows
-// of tables get it from their table.
+// Tells screen readers what the window `окно` is and what it is for. A window
+// of the program is told so when it is loaded: what it is from its registration,
+// what it is for from its table (or its own accessible description).
 void описать_окно(QWidget* окно, Роль_окна роль, const QString& описание);
 
 // Builds the window of the table, hidden, with WA_DeleteOnClose set, its click
@@ -108,8 +110,10 @@ QWidget* построить(const Окно& окно);
 // Builds one more control into an already built window, its click handler connected.
 QWidget* добавить(QWidget* окно, const Элемент& элемент);
 
-// The windows of the program register their makers by name once at start.
-void зарегистрировать(const QString& имя, std::function<QWidget*()> создать);
+// The windows of the program register their makers by name once at start, with
+// what a screen reader is told each window is.
+void зарегистрировать(const QString& имя, std::function<QWidget*()> создать,
+                      Роль_окна роль = Роль_окна::Окно);
 // The open instance, or a new hidden one made from the design ("load").
 QWidget* загрузить(const QString& имя);
 // The open instance, or nullptr.
@@ -124,53 +128,6 @@ QWidget* показать_над(const QString& имя, const QString& над);
 void выгрузить(const QString& имя);
 // Names of the windows open now (loaded, shown or not).
 std::vector<QString> открытые();
-
-// The open (loaded) window; failure 51 naming it when it is not open.
-QWidget* открытое(const QString& имя);
-// Failure 51 for a control that the open window `окно` does not hold.
-[[noreturn]] void нет_элемента(const QString& окно, const QString& имя);
-
-// The control named `имя` of the built window `окно` when it is a T, or nullptr.
-// By name, then by type: some controls are classes of our own without a meta-object.
-template <typename T>
-T* найти_элемент(const QWidget* окно, const QString& имя) {
-    return окно ? dynamic_cast<T*>(окно->findChild<QWidget*>(имя)) : nullptr;
-}
-
-// A named control of an open window; failure 51 naming both when either is missing.
-template <typename T>
-T* элемент(const QString& окно, const QString& имя) {
-    T* э = найти_элемент<T>(открытое(окно), имя);
-    if (!э) нет_элемента(окно, имя);
-    return э;
-}
-
-// A control's name, written once: the window's table builds the control under
-// it, and the code module and the tests reach the control through it, typed.
-// `окно` refers to the window's own name constant.
-template <typename T>
-class Элемент_окна {
-  public:
-    Элемент_окна(const QString& окно, QString имя) : окно_(окно), имя_(std::move(имя)) {}
-
-    const QString& окно() const { return окно_; }
-    const QString& имя() const { return имя_; }
-    // Where a table row or a lookup wants the name itself.
-    operator const QString&() const { return имя_; }
-
-    // The control of the open window; failure 51 when the window or the control is missing.
-    T* operator()() const { return элемент<T>(окно_, имя_); }
-    // The control in `окно`, a window being built; failure 51 when it is missing.
-    T* в(const QWidget* окно) const {
-        T* э = найти_элемент<T>(окно, имя_);
-        if (!э) нет_элемента(окно_, имя_);
-        return э;
-    }
-
-  private:
-    const QString& окно_;
-    QString имя_;
-};
 
 // Runs event code under the click guard: a failure that reaches it unguarded
 // shows its number and description and ends the program, so that no exception

@@ -1,9 +1,7 @@
-#include "windows/message.h"
+#include "forms/message.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
-
-#include "windows/forms.h"
 
 namespace формы {
 
@@ -16,6 +14,11 @@ std::function<void(const QString&)>& ответчик() {
 std::function<QString(const QString&, const QString&)>& выбор_файла() {
     static std::function<QString(const QString&, const QString&)> в;
     return в;
+}
+
+std::function<void()>& после() {
+    static std::function<void()> п;
+    return п;
 }
 
 int& открытых_сообщений() {
@@ -46,7 +49,11 @@ void сообщить(const QString& текст) {
             окно.exec();
         }
     }
-    if (!сообщение_на_экране()) проверить_окончание();
+    if (!сообщение_на_экране() && после()) после()();
+}
+
+void после_сообщений(std::function<void()> что_делать) {
+    после() = std::move(что_делать);
 }
 
 QString выбрать_файл_для_записи(QWidget* над, const QString& заголовок, const QString& предложено,

@@ -66,30 +66,14 @@ QString владелец(QWidget* w) {
 }
 
 TEST_F(Диктор, окна_названы_ролью_а_каждый_элемент_с_фокусом_именем_для_слуха) {
-    struct Случай {
-        const QString& окно;
-        QAccessible::Role роль;
-    };
-    const Случай случаи[] = {
-        {окна::Титул::имя, QAccessible::Window},
-        {окна::Меню::имя, QAccessible::Window},
-        {окна::Ввод_данных::имя, QAccessible::Window},
-        {окна::Итог::имя, QAccessible::Window},
-        {окна::Тарифы::имя, QAccessible::Window},
-        {окна::Ввод_кредита::имя, QAccessible::Window},
-        {окна::Вопрос_удаление::имя, QAccessible::Dialog},
-        {окна::Вопрос_отмена::имя, QAccessible::Dialog},
-        {окна::Отчет11::имя, QAccessible::Window},
-        {окна::Справка::имя, QAccessible::Window},
-        {окна::Права::имя, QAccessible::Dialog},
-        {окна::Диаграммы::имя, QAccessible::Window},
-    };
-    for (const Случай& с : случаи) {
-        SCOPED_TRACE(с.окно.toStdString());
-        QWidget* окно = открыть(с.окно);
+    // Every window of the program, as its row in the list of windows says it is.
+    for (const окна::Окно_программы& с : окна::все()) {
+        SCOPED_TRACE(с.имя.toStdString());
+        QWidget* окно = открыть(с.имя);
         QAccessibleInterface* корень = интерфейс(окно);
         ASSERT_NE(корень, nullptr);
-        EXPECT_EQ(корень->role(), с.роль);
+        EXPECT_EQ(корень->role(),
+                  с.роль == формы::Роль_окна::Диалог ? QAccessible::Dialog : QAccessible::Window);
 
         QSet<QString> имена_объектов = {окно->objectName()};
         for (const QObject* о : окно->findChildren<QObject*>()) {
@@ -117,7 +101,7 @@ TEST_F(Диктор, окна_названы_ролью_а_каждый_элем
                 EXPECT_TRUE(услышанные.contains(w)) << w->objectName().toStdString();
             }
         }
-        if (с.окно == окна::Отчет11::имя) {
+        if (с.имя == окна::Отчет11::имя) {
             // The report box, whatever kind of widget shows the report.
             auto* вывод = окно->findChild<QWidget*>(Отчет11::ВыводОтчета.имя());
             ASSERT_NE(вывод, nullptr);
@@ -131,7 +115,7 @@ TEST_F(Диктор, окна_названы_ролью_а_каждый_элем
                 EXPECT_FALSE(и->text(QAccessible::Description).isEmpty());
             }
         }
-        закрыть(с.окно);
+        закрыть(с.имя);
     }
 }
 

@@ -30,10 +30,12 @@ namespace {
 
 using тест::GUI;
 
-const QStringList все_окна = {
-    окна::Титул::имя,   окна::Меню::имя,         окна::Ввод_данных::имя,     окна::Итог::имя,
-    окна::Тарифы::имя,  окна::Ввод_кредита::имя, окна::Вопрос_удаление::имя, окна::Отчет11::имя,
-    окна::Справка::имя, окна::Права::имя,        окна::Диаграммы::имя};
+// Every window of the program, from the one list of them.
+QStringList все_окна() {
+    QStringList имена;
+    for (const окна::Окно_программы& о : окна::все()) имена << о.имя;
+    return имена;
+}
 
 // The window's own controls: the ones its table names, not Qt's inner parts.
 bool свой(const QWidget* w) {
@@ -154,7 +156,7 @@ void проверить_соседей(QWidget* родитель) {
 }
 
 TEST_F(Облик, в_каждом_окне_надписи_помещаются_и_элементы_не_налезают_друг_на_друга) {
-    for (const QString& о : все_окна) {
+    for (const QString& о : все_окна()) {
         SCOPED_TRACE(о.toStdString());
         QWidget* окно = открыть(о);
         for (QWidget* w : элементы(окно)) проверить_надпись(w);
@@ -249,7 +251,7 @@ TEST_F(Облик, задуманные_шрифты_берутся_метрич
 // Every letter of every caption and text is in the font the control resolved to,
 // so no Cyrillic letter falls back to another face or to an empty box.
 TEST_F(Облик, кириллица_есть_в_шрифте_каждого_элемента) {
-    for (const QString& о : все_окна) {
+    for (const QString& о : все_окна()) {
         SCOPED_TRACE(о.toStdString());
         QWidget* окно = открыть(о);
         QList<QPair<QString, QFont>> тексты = {{окно->windowTitle(), окно->font()}};
@@ -314,7 +316,7 @@ QStringList по_порядку_чтения(const QList<QWidget*>& элемен
 }
 
 TEST_F(Облик, tab_обходит_каждое_окно_в_порядке_чтения) {
-    for (const QString& о : все_окна) {
+    for (const QString& о : все_окна()) {
         SCOPED_TRACE(о.toStdString());
         QWidget* окно = открыть(о);
         QList<QWidget*> доступные;
@@ -402,7 +404,7 @@ TEST_F(Облик, enter_нажимает_кнопку_с_фокусом) {
 // without the dash or sign a caption opens with; a box by what it holds, never by
 // the number it happens to show.
 TEST_F(Облик, элементы_названы_для_экранного_диктора) {
-    for (const QString& о : все_окна) {
+    for (const QString& о : все_окна()) {
         SCOPED_TRACE(о.toStdString());
         QWidget* окно = открыть(о);
         std::set<QString> имена_полей;

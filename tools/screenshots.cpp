@@ -21,7 +21,9 @@
 #include <QLocale>
 #include <QPainter>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScreen>
+#include <QSet>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -30,12 +32,28 @@
 #include "app/start.h"
 #include "forms/forms.h"
 #include "forms/message.h"
+#include "tariffs/table.h"
+#include "windows/card.h"
+#include "windows/charts.h"
+#include "windows/clear_question.h"
+#include "windows/credits.h"
+#include "windows/entry.h"
+#include "windows/help.h"
+#include "windows/menu.h"
+#include "windows/report.h"
+#include "windows/result.h"
+#include "windows/tariffs.h"
+#include "windows/title.h"
+#include "windows/undo_question.h"
+#include "windows/windows.h"
 
 namespace {
 
 QString папка_снимков;
 QString суффикс;
 bool с_рабочего_стола = false;
+// The windows of the list whose picture the walk has taken.
+QSet<QString> снятые;
 
 void события() {
     for (int i = 0; i < 5; ++i) {
@@ -44,35 +62,43 @@ void события() {
     }
 }
 
+[[noreturn]] void прервать(const QString& что) {
+    std::fprintf(stderr, "%s\n", qPrintable(что));
+    std::exit(1);
+}
+
+// The window open now; the walk stops, naming it, when it is not.
 QWidget* окно(const QString& имя) {
     QWidget* w = формы::найти(имя);
-    if (!w) {
-        std::fprintf(stderr, "нет окна %s\n", qPrintable(имя));
-        std::exit(1);
-    }
+    if (!w) прервать(QStringLiteral("нет окна %1").arg(имя));
     return w;
 }
 
-void нажать(const QString& о, const QString& кнопка) {
-    auto* к = окно(о)->findChild<QAbstractButton*>(кнопка);
-    if (!к) {
-        std::fprintf(stderr, "нет кнопки %s в %s\n", qPrintable(кнопка), qPrintable(о));
-        std::exit(1);
-    }
-    к->click();
+// The control of its open window; the walk stops, naming both, when either is missing.
+template <typename T>
+T* элемент(const формы::Элемент_окна<T>& э) {
+    T* w = формы::найти_элемент<T>(окно(э.окно()), э.имя());
+    if (!w) прервать(QStringLiteral("нет элемента %1 в окне %2").arg(э.имя(), э.окно()));
+    return w;
+}
+
+void нажать(const формы::Элемент_окна<QPushButton>& кнопка) {
+    элемент(кнопка)->click();
     события();
 }
 
-void ввести(const QString& о, const QString& поле, const QString& текст) {
-    QWidget* w = окно(о);
-    if (auto* с = w->findChild<QLineEdit*>(поле)) {
-        с->setText(текст);
-    } else if (auto* к = w->findChild<QComboBox*>(поле)) {
-        к->setEditText(текст);
-    } else {
-        std::fprintf(stderr, "нет поля %s в %s\n", qPrintable(поле), qPrintable(о));
-        std::exit(1);
-    }
+void ввести(const формы::Элемент_окна<QLineEdit>& поле, const QString& текст) {
+    элемент(поле)->setText(текст);
+}
+
+void ввести(const формы::Элемент_окна<QComboBox>& поле, const QString& текст) {
+    элемент(поле)->setEditText(текст);
+}
+
+// A box of the tariff editor, named as the editor names it.
+void ввести_тариф(int день, тарифы::Столбец столбец, int ряд, const QString& текст) {
+    окно(окна::Тарифы::имя);
+    окна::Тарифы::поля()[тарифы::имя_поля(день, столбец, ряд)]->setText(текст);
 }
 
 // Waits for the window manager to frame, place and paint what was shown.
@@ -82,26 +108,36 @@ void подождать(int мс) {
     цикл.exec();
 }
 
+// A picture is written only when it differs from the one the folder holds, so
+// that the pictures change only where a window does.
 void записать(const QPixmap& снимок, const QString& имя_файла) {
     const QString путь = QDir(папка_снимков).filePath(имя_файла + суффикс + ".png");
-    if (!снимок.save(путь)) {
-        std::fprintf(stderr, "не записан %s\n", qPrintable(путь));
-        std::exit(1);
-    }
+    const auto точки = [](const QImage& к) { return к.convertToFormat(QImage::Format_ARGB32); };
+    if (точки(QImage(путь)) == точки(снимок.toImage())) return;
+    if (!снимок.save(путь)) прервать(QStringLiteral("не записан %1").arg(путь));
     std::printf("%s\n", qPrintable(путь));
 }
 
-void снять(const QString& о, const QString& имя_файла) {
+// The file the list of windows names for the window's picture.
+QString файл_снимка(const QString& имя) {
+    for (const окна::Окно_программы& о : окна::все()) {
+        if (о.имя == имя && о.снимок) return QString::fromUtf8(о.снимок);
+    }
+    прервать(QStringLiteral("окна %1 нет в списке окон").arg(имя));
+}
+
+void снять(const QString& имя) {
     if (с_рабочего_стола) return;
     события();
-    записать(окно(о)->grab(), имя_файла);
+    записать(окно(имя)->grab(), файл_снимка(имя));
+    снятые.insert(имя);
 }
 
 // The window with its frame and whatever stands around it, from the screen.
-void снять_с_экрана(const QString& о, const QString& имя_файла) {
+void снять_с_экрана(const QString& имя, const QString& имя_файла) {
     события();
     подождать(1500);
-    const QRect рамка = окно(о)->frameGeometry().adjusted(-40, -40, 40, 40);
+    const QRect рамка = окно(имя)->frameGeometry().adjusted(-40, -40, 40, 40);
     записать(QGuiApplication::primaryScreen()->grabWindow(0, рамка.x(), рамка.y(), рамка.width(),
                                                           рамка.height()),
              имя_файла);
@@ -109,14 +145,11 @@ void снять_с_экрана(const QString& о, const QString& имя_фай�
 
 // The result window with its interval list dropped down: the list opens as a
 // window of its own, so it is painted over the window's picture where it stands.
-void снять_с_раскрытым_списком(const QString& о, const QString& список, const QString& имя_файла) {
+void снять_с_раскрытым_списком(const формы::Элемент_окна<QComboBox>& список,
+                               const QString& имя_файла) {
     if (с_рабочего_стола) return;
-    QWidget* w = окно(о);
-    auto* с = w->findChild<QComboBox*>(список);
-    if (!с) {
-        std::fprintf(stderr, "нет списка %s в %s\n", qPrintable(список), qPrintable(о));
-        std::exit(1);
-    }
+    QWidget* w = окно(список.окно());
+    QComboBox* с = элемент(список);
     с->showPopup();
     события();
     QWidget* раскрытый = с->view()->window();
@@ -139,7 +172,8 @@ void снять_с_раскрытым_списком(const QString& о, const QS
 }
 
 // A question with the window it opens over, as the user sees the two.
-void снять_над(const QString& вопрос, const QString& под, const QString& имя_файла) {
+void снять_над(const QString& вопрос, const QString& под) {
+    if (с_рабочего_стола) return;
     события();
     QWidget* верх = окно(вопрос);
     QWidget* низ = окно(под);
@@ -158,92 +192,102 @@ void снять_над(const QString& вопрос, const QString& под, const
         p.drawRect(QRect(где - QPoint(1, 1), размер + QSize(1, 1)));
         p.drawPixmap(где, верх_снимок);
     }
-    записать(снимок, имя_файла);
+    записать(снимок, файл_снимка(вопрос));
+    снятые.insert(вопрос);
 }
 
+namespace Ввод_данных = окна::Ввод_данных;
+namespace Ввод_кредита = окна::Ввод_кредита;
+namespace Итог = окна::Итог;
+namespace Меню = окна::Меню;
+namespace Тарифы = окна::Тарифы;
+using тарифы::Столбец;
+
 void сеанс(const QString& день, const char* чн, const char* мн, const char* чк, const char* мк) {
-    нажать("Меню", "Старт");
-    ввести("Ввод_данных", "День_недели", день);
-    ввести("Ввод_данных", "час_нач", чн);
-    ввести("Ввод_данных", "мин_нач", мн);
-    ввести("Ввод_данных", "час_кон", чк);
-    ввести("Ввод_данных", "мин_кон", мк);
-    нажать("Ввод_данных", "OK");
+    нажать(Меню::Старт);
+    ввести(Ввод_данных::День_недели, день);
+    ввести(Ввод_данных::час_нач, чн);
+    ввести(Ввод_данных::мин_нач, мн);
+    ввести(Ввод_данных::час_кон, чк);
+    ввести(Ввод_данных::мин_кон, мк);
+    нажать(Ввод_данных::OK);
 }
 
 void пройти() {
     приложение::запустить();
-    снять("Титул", "01-title");
-    нажать("Титул", "Меню");
-    снять("Меню", "02-menu");
+    снять(окна::Титул::имя);
+    нажать(окна::Титул::Меню);
+    снять(Меню::имя);
 
     // A week of tariffs: the same three intervals on every weekday.
-    нажать("Меню", "Тарифы1");
+    нажать(Меню::Тарифы1);
     const char* строки[][3] = {{"0", "8", "10"}, {"8", "18", "20"}, {"18", "24", "15"}};
-    for (int k = 0; k < 3; ++k) {
-        ввести("Тарифы", QString("ПонНач%1").arg(k + 1), строки[k][0]);
-        ввести("Тарифы", QString("ПонКон%1").arg(k + 1), строки[k][1]);
-        ввести("Тарифы", QString("ПонТар%1").arg(k + 1), строки[k][2]);
-        ввести("Тарифы", QString("СубНач%1").arg(k + 1), строки[k][0]);
-        ввести("Тарифы", QString("СубКон%1").arg(k + 1), строки[k][1]);
-        ввести("Тарифы", QString("СубТар%1").arg(k + 1), "7,5");
+    for (int ряд = 1; ряд <= 3; ++ряд) {
+        const auto& строка = строки[ряд - 1];
+        ввести_тариф(1, Столбец::Нач, ряд, строка[0]);
+        ввести_тариф(1, Столбец::Кон, ряд, строка[1]);
+        ввести_тариф(1, Столбец::Тар, ряд, строка[2]);
+        ввести_тариф(6, Столбец::Нач, ряд, строка[0]);
+        ввести_тариф(6, Столбец::Кон, ряд, строка[1]);
+        ввести_тариф(6, Столбец::Тар, ряд, "7,5");
     }
-    снять("Тарифы", "03-tariffs");
-    окно("Тарифы")->findChild<QCheckBox*>("ТипТарифа")->setChecked(true);
-    нажать("Тарифы", "СохранТарифов");
+    снять(Тарифы::имя);
+    элемент(Тарифы::ТипТарифа)->setChecked(true);
+    нажать(Тарифы::СохранТарифов);
 
-    нажать("Меню", "Кредит");
-    ввести("Ввод_кредита", "Кредит2", "150");
-    снять("Ввод_кредита", "04-card");
-    нажать("Ввод_кредита", "да");
+    нажать(Меню::Кредит);
+    ввести(Ввод_кредита::Кредит2, "150");
+    снять(Ввод_кредита::имя);
+    нажать(Ввод_кредита::да);
 
-    нажать("Меню", "Старт");
-    снять("Ввод_данных", "05-entry");
-    нажать("Ввод_данных", "OK");
-    снять("Итог", "06-result");
-    нажать("Итог", "Выход");
+    нажать(Меню::Старт);
+    снять(Ввод_данных::имя);
+    нажать(Ввод_данных::OK);
+    снять(Итог::имя);
+    нажать(Итог::Выход);
     сеанс("Среда", "7", "30", "18", "20");
-    снять_с_раскрытым_списком("Итог", "ИнтВремя1", "06-result-intervals");
-    нажать("Итог", "Выход");
+    снять_с_раскрытым_списком(Итог::ИнтВремя1, "06-result-intervals");
+    нажать(Итог::Выход);
     сеанс("Суббота", "9", "05", "12", "35");
-    нажать("Итог", "Выход");
+    нажать(Итог::Выход);
 
-    нажать("Меню", "Отчет3");
-    снять("Отчет11", "07-report");
-    нажать("Отчет11", "ОтменаСеанса");
-    снять_над("Вопрос_отмена", "Отчет11", "12-undo-question");
-    нажать("Вопрос_отмена", "Нет");
-    нажать("Отчет11", "Возврат");
+    нажать(Меню::Отчет3);
+    снять(окна::Отчет11::имя);
+    нажать(окна::Отчет11::ОтменаСеанса);
+    снять_над(окна::Вопрос_отмена::имя, окна::Отчет11::имя);
+    нажать(окна::Вопрос_отмена::Нет);
+    нажать(окна::Отчет11::Возврат);
 
-    нажать("Меню", "Удаление1");
-    снять("Вопрос_удаление", "08-clear-question");
-    нажать("Вопрос_удаление", "нет2");
+    нажать(Меню::Удаление1);
+    снять(окна::Вопрос_удаление::имя);
+    нажать(окна::Вопрос_удаление::нет2);
 
-    нажать("Меню", "Вызов_справки");
-    снять("Справка", "09-help");
-    нажать("Справка", "Выход_справка");
+    нажать(Меню::Вызов_справки);
+    снять(окна::Справка::имя);
+    нажать(окна::Справка::Выход_справка);
 
-    нажать("Меню", "Старт");
-    нажать("Ввод_данных", "Фигу_вам");
-    снять("Права", "10-credits");
-    формы::выгрузить("Права");
-    формы::выгрузить("Ввод_данных");
-    формы::показать("Меню");
+    нажать(Меню::Старт);
+    нажать(Ввод_данных::Фигу_вам);
+    снять(окна::Права::имя);
+    формы::выгрузить(окна::Права::имя);
+    формы::выгрузить(Ввод_данных::имя);
+    формы::показать(Меню::имя);
     события();
 
     // The charts after a few weeks: Sunday's tariff with an evening from half
     // past nine, a new card, sessions on most days.
-    нажать("Меню", "Тарифы1");
+    нажать(Меню::Тарифы1);
     const char* воскресенье[][3] = {{"0", "9", "6"}, {"9", "21,5", "12"}, {"21,5", "24", "6"}};
-    for (int k = 0; k < 3; ++k) {
-        ввести("Тарифы", QString("ВосНач%1").arg(k + 1), воскресенье[k][0]);
-        ввести("Тарифы", QString("ВосКон%1").arg(k + 1), воскресенье[k][1]);
-        ввести("Тарифы", QString("ВосТар%1").arg(k + 1), воскресенье[k][2]);
+    for (int ряд = 1; ряд <= 3; ++ряд) {
+        const auto& строка = воскресенье[ряд - 1];
+        ввести_тариф(7, Столбец::Нач, ряд, строка[0]);
+        ввести_тариф(7, Столбец::Кон, ряд, строка[1]);
+        ввести_тариф(7, Столбец::Тар, ряд, строка[2]);
     }
-    нажать("Тарифы", "СохранТарифов");
-    нажать("Меню", "Кредит");
-    ввести("Ввод_кредита", "Кредит2", "400");
-    нажать("Ввод_кредита", "да");
+    нажать(Тарифы::СохранТарифов);
+    нажать(Меню::Кредит);
+    ввести(Ввод_кредита::Кредит2, "400");
+    нажать(Ввод_кредита::да);
     const struct {
         const char* день;
         const char* чн;
@@ -260,21 +304,26 @@ void пройти() {
     };
     for (const auto& с : сеансы) {
         сеанс(QString::fromUtf8(с.день), с.чн, с.мн, с.чк, с.мк);
-        нажать("Итог", "Выход");
+        нажать(Итог::Выход);
     }
-    нажать("Меню", "Отчет3");
+    нажать(Меню::Отчет3);
     // The window manager places the report first, as it does before a person clicks.
     if (с_рабочего_стола) подождать(1500);
-    нажать("Отчет11", "Диаграмма");
+    нажать(окна::Отчет11::Диаграмма);
     if (с_рабочего_стола) {
-        снять_с_экрана("Диаграммы", "11-charts-desktop");
+        снять_с_экрана(окна::Диаграммы::имя, "11-charts-desktop");
     } else {
-        снять("Диаграммы", "11-charts");
+        снять(окна::Диаграммы::имя);
     }
-    нажать("Диаграммы", "Закрыть");
-    нажать("Отчет11", "Возврат");
+    нажать(окна::Диаграммы::Закрыть);
+    нажать(окна::Отчет11::Возврат);
 
     формы::закончить_программу(0);
+    // A window the list has and the walk never reached would leave its picture stale.
+    if (с_рабочего_стола) return;
+    for (const окна::Окно_программы& о : окна::все()) {
+        if (!снятые.contains(о.имя)) прервать(QStringLiteral("окно %1 не снято").arg(о.имя));
+    }
 }
 
 }  // namespace

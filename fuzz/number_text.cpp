@@ -15,7 +15,7 @@
 
 #include "common/failure.h"
 #include "common/numbers.h"
-#include "tests/reference_digits.h"
+#include "tests/logic/reference_digits.h"
 
 namespace {
 

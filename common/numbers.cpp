@@ -42,16 +42,16 @@ std::string текст_десятичного(const Десятичное& д) {
 // The digits go through to_chars and from_chars, never printf or strtod: the
 // application runs under the user's C locale (Qt sets it at start), whose decimal
 // separator would be a comma under Russian settings.
-template <typename Т>
-Т прочитать(const Десятичное& д) {
+template <typename Число>
+Число прочитать(const Десятичное& д) {
     const std::string с = текст_десятичного(д);
-    Т значение{};
+    Число значение{};
     const auto [конец, ошибка] = std::from_chars(с.data(), с.data() + с.size(), значение);
     (void)конец;
     if (ошибка == std::errc::result_out_of_range) {
         // Only a value too large for the type gets here; a tiny one reads as zero.
         if (д.порядок > 0) throw Сбой(сбой::Переполнение);
-        return Т{};
+        return Число{};
     }
     if (ошибка != std::errc{} || std::isinf(значение)) throw Сбой(сбой::Переполнение);
     return значение;

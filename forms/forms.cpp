@@ -36,6 +36,12 @@ namespace формы {
 
 namespace {
 
+// Failure 51, its description followed by what is wrong: a window or a control
+// the program asks for that does not exist, or a table that does not hold together.
+[[noreturn]] void внутренняя_ошибка(const QString& что) {
+    throw Сбой(сбой::Внутренняя_ошибка, сбой::описание(сбой::Внутренняя_ошибка) + ": " + что);
+}
+
 struct Запись_окна {
     std::function<QWidget*()> создать;
     Роль_окна роль = Роль_окна::Окно;
@@ -389,9 +395,7 @@ void сделать_кнопкой_отмены(QWidget* окно, QAbstractButt
 
 // A table that does not hold together is failure 51 too, naming what is wrong.
 [[noreturn]] void неверная_таблица(const QWidget* окно, const QString& что) {
-    throw Сбой(сбой::Внутренняя_ошибка,
-               сбой::описание(сбой::Внутренняя_ошибка) +
-                   QStringLiteral(": окно %1: %2").arg(окно->objectName(), что));
+    внутренняя_ошибка(QStringLiteral("окно %1: %2").arg(окно->objectName(), что));
 }
 
 // A caption's boxes are in its window; a label captions one box, its buddy.
@@ -522,23 +526,19 @@ QWidget* найти(const QString& имя) {
 QWidget* открытое(const QString& имя) {
     QWidget* w = найти(имя);
     if (!w) {
-        throw Сбой(сбой::Внутренняя_ошибка, сбой::описание(сбой::Внутренняя_ошибка) +
-                                                QStringLiteral(": окно %1 не открыто").arg(имя));
+        внутренняя_ошибка(QStringLiteral("окно %1 не открыто").arg(имя));
     }
     return w;
 }
 
 void нет_элемента(const QString& окно, const QString& имя) {
-    throw Сбой(сбой::Внутренняя_ошибка,
-               сбой::описание(сбой::Внутренняя_ошибка) +
-                   QStringLiteral(": в окне %1 нет элемента %2").arg(окно, имя));
+    внутренняя_ошибка(QStringLiteral("в окне %1 нет элемента %2").arg(окно, имя));
 }
 
 QWidget* загрузить(const QString& имя) {
     auto it = реестр().find(имя);
     if (it == реестр().end()) {
-        throw Сбой(сбой::Внутренняя_ошибка, сбой::описание(сбой::Внутренняя_ошибка) +
-                                                QStringLiteral(": нет окна %1").arg(имя));
+        внутренняя_ошибка(QStringLiteral("нет окна %1").arg(имя));
     }
     if (!it->экземпляр) {
         QWidget* w = it->создать();

@@ -36,8 +36,8 @@ struct Мм {
 };
 
 struct Шрифт {
-    QString семейство;   // empty: the application's font
-    double пунктов = 0;  // 0: the application's size
+    QString семейство = {};  // empty: the application's font
+    double пунктов = 0;      // 0: the application's size
     bool жирный = false;
 };
 

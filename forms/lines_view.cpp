@@ -471,7 +471,7 @@ void Просмотр_строк::показать_курсор() {
 }
 
 void Просмотр_строк::paintEvent(QPaintEvent*) {
-    QPainter p(viewport());
+    QPainter кисть(viewport());
     const QPalette& п = palette();
     const int высота = высота_строки();
     const qsizetype первая = первая_видимая();
@@ -479,12 +479,12 @@ void Просмотр_строк::paintEvent(QPaintEvent*) {
     const Место от = std::min(якорь_, курсор_);
     const Место до = std::max(якорь_, курсор_);
     const qreal сдвиг = поле - horizontalScrollBar()->value();
-    p.setPen(п.color(QPalette::Text));
+    кисть.setPen(п.color(QPalette::Text));
     for (qsizetype i = первая; i <= последняя; ++i) {
         const QString т = строка(i);
-        const auto р = разметить(т, font());
+        const auto разметка = разметить(т, font());
         const QPointF где(сдвиг, поле + static_cast<qreal>(i - первая) * высота);
-        учесть_ширину(р->lineAt(0).naturalTextWidth());
+        учесть_ширину(разметка->lineAt(0).naturalTextWidth());
         QList<QTextLayout::FormatRange> выделение;
         if (от != до && i >= от.строка && i <= до.строка) {
             // The selected part on its own background; a selected line end shows
@@ -498,16 +498,16 @@ void Просмотр_строк::paintEvent(QPaintEvent*) {
             часть.format.setForeground(п.brush(QPalette::HighlightedText));
             выделение << часть;
             if (i < до.строка) {
-                const qreal x = где.x() + р->lineAt(0).cursorToX(static_cast<int>(т.size()));
-                p.fillRect(
+                const qreal x = где.x() + разметка->lineAt(0).cursorToX(static_cast<int>(т.size()));
+                кисть.fillRect(
                     QRectF(x, где.y(), QFontMetricsF(font()).horizontalAdvance(QLatin1Char(' ')),
                            высота),
                     п.brush(QPalette::Highlight));
             }
         }
-        р->draw(&p, где, выделение);
+        разметка->draw(&кисть, где, выделение);
     }
-    if (hasFocus()) p.fillRect(место_знака(курсор_), п.color(QPalette::Text));
+    if (hasFocus()) кисть.fillRect(место_знака(курсор_), п.color(QPalette::Text));
 }
 
 void Просмотр_строк::resizeEvent(QResizeEvent* событие) {

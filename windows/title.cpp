@@ -51,7 +51,9 @@ class Титульное_окно : public QWidget {
                                .надпись = QStringLiteral("Главное меню"),
                                .место = {67.7, 2.1, 40.5, 15.1},
                                .фон = QColor("#C0C0C0"),
-                               .шрифт = {QStringLiteral("Times New Roman"), 14.25, true},
+                               .шрифт = {.семейство = QStringLiteral("Times New Roman"),
+                                         .пунктов = 14.25,
+                                         .жирный = true},
                                .щелчок = Меню_Click});
     }
 

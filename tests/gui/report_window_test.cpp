@@ -149,7 +149,7 @@ TEST_F(Окно_отчета, пустой_журнал_даёт_пустое_п
         ASSERT_NE(вывод(), nullptr);
         EXPECT_TRUE(вывод()->текст().isEmpty());
         EXPECT_EQ(вывод()->строк(), 1);
-        EXPECT_NE(открытое(окна::Отчет11::имя)->findChild<QLabel*>("Label2"), nullptr);
+        EXPECT_NE(открытое(окна::Отчет11::имя)->findChild<QLabel*>(Отчет11::Label2), nullptr);
         EXPECT_EQ(Модуль1().Номер_сеанса, 0);
         // Both files are opened for reading and writing, which creates a missing one.
         EXPECT_TRUE(тест::файл_есть("Money.dat"));

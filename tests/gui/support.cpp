@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QThread>
+#include <iostream>
 #include <stdexcept>
 
 #include "app/start.h"
@@ -53,10 +54,20 @@ void GUI::SetUp() {
     сбросить_модуль();
     формы::сбросить_окончание();
     формы::при_окончании([](int) {});
-    формы::установить_ответчик([this](const QString& т) { сообщения << т; });
+    формы::установить_ответчик([this](const QString& т) { записать_сообщение(т); });
+}
+
+void GUI::записать_сообщение(const QString& т) {
+    сообщения << т;
+    показанные_ << (шаг_.isEmpty() ? QStringLiteral("сообщение: ") : шаг_ + QStringLiteral(": ")) +
+                       "«" + т + "»";
 }
 
 void GUI::TearDown() {
+    if (HasFailure() && !показанные_.isEmpty()) {
+        std::cout << "Сообщения за тест:\n";
+        for (const QString& с : показанные_) std::cout << "  " << с.toStdString() << "\n";
+    }
     формы::при_окончании([](int) {});
     формы::закончить_программу(0);
     обработать_события();
@@ -93,7 +104,12 @@ QWidget* GUI::окно(const QString& имя) const {
 QWidget* GUI::открытое(const QString& имя) const {
     QWidget* о = окно(имя);
     if (!о)
-        провалить(QStringLiteral("окно %1 не открыто; открыты: %2").arg(имя, видимые().join(", ")));
+        провалить(
+            QStringLiteral("окно %1 не открыто; открыты: %2%3")
+                .arg(имя, видимые().join(", "),
+                     сообщения.isEmpty()
+                         ? QString()
+                         : QStringLiteral("; последнее сообщение: «%1»").arg(сообщения.last())));
     return о;
 }
 
@@ -122,12 +138,19 @@ T* найти_в(QWidget* окно, const QString& имя) {
 void GUI::нажать(const QString& окно_, const QString& кнопка) {
     auto* к = найти_в<QAbstractButton>(открытое(окно_), кнопка);
     if (!к) нет_в_окне(окно_, кнопка);
+    шаг_ = QStringLiteral("нажато %1 в окне %2").arg(кнопка, окно_);
     QTest::mouseClick(к, Qt::LeftButton);
     обработать_события();
+    шаг_.clear();
 }
 
 void GUI::ввести(const QString& окно_, const QString& поле, const QString& т) {
     QWidget* о = открытое(окно_);
+    шаг_ = QStringLiteral("введено «%1» в %2 окна %3").arg(т, поле, окно_);
+    struct Конец_шага {
+        QString& шаг;
+        ~Конец_шага() { шаг.clear(); }
+    } конец{шаг_};
     QLineEdit* строка = найти_в<QLineEdit>(о, поле);
     if (!строка) {
         if (auto* список = найти_в<QComboBox>(о, поле)) строка = список->lineEdit();

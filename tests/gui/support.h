@@ -81,9 +81,15 @@ class GUI : public ::testing::Test {
     void новый_случай();
 
     QStringList сообщения;  // every message shown, in order
+
+    // When the test fails, what it did that ended in a message is printed with
+    // the message: a failure inside a click handler names its cause.
+    void записать_сообщение(const QString& текст);
     bool закончена() const { return формы::программа_закончена(); }
 
   private:
+    QString шаг_;             // the click or the typing being done
+    QStringList показанные_;  // every message of the test, after the step it followed
     QTemporaryDir папка_;
     QString прежняя_;
     // Directories of the cases of a table, kept until the fixture ends.

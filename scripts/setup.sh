@@ -17,11 +17,11 @@ RUN_PACKAGES=(
   fonts-liberation2 fontconfig
 )
 # Testing besides: GoogleTest, Google Benchmark, clang with its sanitizer
-# runtimes and libFuzzer, clang-format, the locales the number tests make, and
-# the validators of the launcher entry and the AppStream metadata.
+# runtimes and libFuzzer, clang-format and clang-tidy, the locales the number
+# tests make, and the validators of the launcher entry and the AppStream metadata.
 TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-dev clang-format
+  clang libclang-rt-dev clang-format clang-tidy-15
   locales
   desktop-file-utils appstream
 )

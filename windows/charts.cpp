@@ -517,9 +517,9 @@ class Клетки_недели : public QGraphicsObject {
         if (!шкала_.есть) return;
         const QRectF площадь = ч_->plotArea();
         const QRectF r(площадь.right() + отступ, площадь.top(), полоса, площадь.height());
-        QLinearGradient г(r.bottomLeft(), r.topLeft());
-        г.setStops(шкала());
-        p->fillRect(r, г);
+        QLinearGradient градиент(r.bottomLeft(), r.topLeft());
+        градиент.setStops(шкала());
+        p->fillRect(r, градиент);
         p->setPen(QPen(QColor("#606060"), 0));
         p->drawRect(r);
         p->setFont(шрифт(пунктов_подписей));

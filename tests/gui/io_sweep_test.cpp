@@ -196,7 +196,9 @@ class Сбой_ввода_вывода : public тест::Сеанс {
         тест::записать_файл("Tariff.dat", тест::файл_тарифов(тест::разные_записи()));
         // Not the user's defaults, so that a replacement that drops them shows.
         for (const char* имя : {"Money.dat", "Tariff.dat"}) {
-            if (::geteuid() == 0) ASSERT_EQ(::chown(имя, 4001, 4000), 0);
+            if (::geteuid() == 0) {
+                ASSERT_EQ(::chown(имя, 4001, 4000), 0);
+            }
             ASSERT_EQ(::chmod(имя, 0640), 0);
             ASSERT_EQ(::setxattr(имя, метка, "карта", std::strlen("карта"), 0), 0);
         }

@@ -156,7 +156,7 @@ void убрать_оставленное(const Держатель& папка) {
         } while (r != 0 && errno == EINTR);
         if (r == 0) {
             взятые.push_back(std::move(х));
-            х.fd = -1;
+            х = Держатель{};  // the descriptor is held in взятые now
             continue;
         }
         if (errno == EWOULDBLOCK) {

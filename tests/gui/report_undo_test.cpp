@@ -214,12 +214,15 @@ TEST_F(Отмена, сеансы_отменяются_по_одному_до_п
             const std::size_t осталось = с.сеансы.size() - k - 1;
             const Байты деньги = тест::байты_файла("Money.dat");
             EXPECT_EQ(деньги, тест::байты_денег(с.после[k].first, с.после[k].second));
-            if (с.карта_после.isEmpty()) EXPECT_EQ(деньги, до_сеанса[осталось]);
+            if (с.карта_после.isEmpty()) {
+                EXPECT_EQ(деньги, до_сеанса[осталось]);
+            }
             EXPECT_EQ(тест::байты_файла("Result.dat"), журнал);
             EXPECT_EQ(видимые(), QStringList{окна::Отчет11::имя});
             EXPECT_EQ(строки_отчета().size(), static_cast<qsizetype>(осталось));
-            if (осталось > 0)
+            if (осталось > 0) {
                 EXPECT_TRUE(строки_отчета().last().startsWith(QString::number(осталось) + " "));
+            }
             EXPECT_EQ(Модуль1().Номер_сеанса, static_cast<std::int16_t>(осталось));
             EXPECT_TRUE(сообщения.isEmpty()) << сообщения.join("\n").toStdString();
             EXPECT_FALSE(закончена());

@@ -14,10 +14,10 @@
 
 #include "app/module1.h"
 #include "bench/data.h"
-#include "report/csv.h"
-#include "store/files.h"
 #include "forms/forms.h"
 #include "forms/message.h"
+#include "report/csv.h"
+#include "store/files.h"
 #include "windows/report.h"
 #include "windows/windows.h"
 

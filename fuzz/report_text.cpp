@@ -12,12 +12,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "fuzz/log_input.h"
 #include "report/report.h"
-#include "store/codec.h"
 
 namespace {
-
-constexpr std::size_t наибольший_журнал = 8;
 
 void проверить(int число, const std::vector<Тип_сеанс>& сеансы) {
     const QString текст = отчет::текст_отчета(число, сеансы);
@@ -31,18 +29,6 @@ void проверить(int число, const std::vector<Тип_сеанс>& с
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* данные, std::size_t размер) {
-    std::vector<Тип_сеанс> сеансы;
-    for (std::size_t с = 0; с < размер && сеансы.size() < наибольший_журнал; с += 56) {
-        // An exactly sized copy, so that a read past the slot is seen too.
-        const std::vector<std::uint8_t> слот(данные + с,
-                                             данные + с + std::min<std::size_t>(56, размер - с));
-        сеансы.push_back(хранилище::раскодировать_сеанс(слот));
-    }
-    // Sessions past the end of the log read as empty records.
-    const int число = static_cast<int>(сеансы.size()) + (размер > 0 ? данные[0] % 3 : 0);
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-    проверить(число, сеансы);
-    QLocale::setDefault(QLocale::c());
-    проверить(число, сеансы);
+    проверить_журнал(данные, размер, проверить);
     return 0;
 }

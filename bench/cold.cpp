@@ -31,6 +31,7 @@
 #include "app/start.h"
 #include "app/state.h"
 #include "bench/data.h"
+#include "bench/x_server.h"
 #include "forms/forms.h"
 #include "report/report.h"
 #include "store/files.h"
@@ -73,26 +74,6 @@ void сбросить_пик() {
     if (!ф.open(QIODevice::WriteOnly) || ф.write("5") != 1) qFatal("cannot reset the peak memory");
 }
 
-// A round trip to the X server, so that everything sent before it (the painted
-// image included) has been carried out. Nothing to do on the offscreen platform.
-void дождаться_сервера() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return;
-    struct Куки {
-        unsigned int номер;
-    };
-    using Запрос = Куки (*)(void*);
-    using Ответ = void* (*)(void*, Куки, void**);
-    static const auto запрос = reinterpret_cast<Запрос>(dlsym(RTLD_DEFAULT, "xcb_get_input_focus"));
-    static const auto ответ =
-        reinterpret_cast<Ответ>(dlsym(RTLD_DEFAULT, "xcb_get_input_focus_reply"));
-    if (!запрос || !ответ) qFatal("no xcb round trip");
-    void* ошибка = nullptr;
-    std::free(ответ(x11->connection(), запрос(x11->connection()), &ошибка));
-    std::free(ошибка);
-}
-
 // Watches one top-level window by name: when the platform first exposed it (for
 // an X server: mapped it) and when it was first painted.
 class Наблюдатель : public QObject {
@@ -112,7 +93,7 @@ class Наблюдатель : public QObject {
             QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
         }
         if (!нарисовано_) return false;
-        дождаться_сервера();
+        if (!дождаться_сервера()) qFatal("no xcb round trip");
         готово_нс = сейчас_нс();
         return true;
     }

@@ -21,6 +21,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "../x_server.h"
+
 namespace {
 
 std::int64_t сейчас_нс() {
@@ -36,25 +38,6 @@ long пик_кб() {
         if (строка.startsWith("VmHWM:")) return строка.mid(6).trimmed().split(' ')[0].toLong();
     }
     return -1;
-}
-
-// A round trip to the X server (GetInputFocus), so that everything sent before
-// it, the painted image included, has been carried out.
-void дождаться_сервера() {
-    if (QGuiApplication::platformName() != QLatin1String("xcb")) return;
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    if (!x11 || !x11->connection()) return;
-    struct Куки {
-        unsigned int номер;
-    };
-    using Запрос = Куки (*)(void*);
-    using Ответ = void* (*)(void*, Куки, void**);
-    const auto запрос = reinterpret_cast<Запрос>(dlsym(RTLD_DEFAULT, "xcb_get_input_focus"));
-    const auto ответ = reinterpret_cast<Ответ>(dlsym(RTLD_DEFAULT, "xcb_get_input_focus_reply"));
-    if (!запрос || !ответ) return;
-    void* ошибка = nullptr;
-    std::free(ответ(x11->connection(), запрос(x11->connection()), &ошибка));
-    std::free(ошибка);
 }
 
 class Зонд : public QObject {

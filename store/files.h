@@ -36,6 +36,19 @@ enum class Способ_записи {
     Заменой,
 };
 
+// Which file an opening reached and how it stood then: two openings that give
+// the same saw one file, unchanged between them (a replacement brings another
+// inode, a write another length or change time). All zeros for a missing file
+// that could not be made.
+struct Отпечаток_файла {
+    dev_t устройство = 0;
+    ino_t узел = 0;
+    off_t размер = 0;
+    std::int64_t изменен_с = 0;  // st_ctim
+    long изменен_нс = 0;
+    bool operator==(const Отпечаток_файла&) const = default;
+};
+
 // One data file, opened for reading (a missing file is created empty; where it
 // cannot be made, it reads as empty, and a save says why). A data file must be
 // a regular file, reached directly or through symbolic links; a link planted by
@@ -51,6 +64,10 @@ class Файл_записей {
     Файл_записей& operator=(const Файл_записей&) = delete;
 
     int длина_записи() const { return длина_; }
+    // The file as this opening found it, before anything it writes.
+    Отпечаток_файла отпечаток() const {
+        return {о_.st_dev, о_.st_ino, о_.st_size, о_.st_ctim.tv_sec, о_.st_ctim.tv_nsec};
+    }
 
     // Slot n (n >= 1) into `слот` (of the record length); missing bytes read as zero.
     void читать(int n, std::span<std::uint8_t> слот);
@@ -172,6 +189,7 @@ class Файл {
     }
 
     void закрыть() { файл_.закрыть(); }
+    Отпечаток_файла отпечаток() const { return файл_.отпечаток(); }
 
   private:
     Файл_записей файл_;

@@ -1,18 +1,32 @@
-// The card value entry, the clearing of the session log and the taking back of
-// its last session.
+// The card value entry and the clearing of the session log. Each save reads
+// Money.dat again in the opening that writes it, and keeps what it does not
+// change as the file holds it then.
 
 #include "app/module1.h"
 #include "app/state.h"
 #include "card/card.h"
 #include "common/numbers.h"
 #include "forms/forms.h"
+#include "forms/message.h"
+#include "store/codec.h"
 #include "store/files.h"
 #include "windows/card.h"
-#include "windows/charts.h"
-#include "windows/report.h"
-#include "windows/undo_question.h"
 
 namespace имя = окна::Ввод_кредита;
+
+namespace {
+
+// Money.dat as the card value window was filled from it.
+Тип_деньги& показано_в_окне() {
+    static Тип_деньги д;
+    return д;
+}
+
+bool одинаковы(const Тип_деньги& а, const Тип_деньги& б) {
+    return хранилище::закодировать(а) == хранилище::закодировать(б);
+}
+
+}  // namespace
 
 void Показ_ввода_кредита() {
     хранилище::Файл_денег файл;
@@ -22,6 +36,7 @@ void Показ_ввода_кредита() {
     Модуль1().Деньги = запись;
     Модуль1().Номер_сеанса = запись.Число_сеансов;
     Модуль1().Остаток_денег = запись.Остаток;
+    показано_в_окне() = запись;
 
     формы::загрузить(окна::Ввод_кредита::имя);
     // The box shows what is left on the card now, not the value entered last time.
@@ -37,28 +52,39 @@ void Сохранение_кредита() {
         // Opened before the text is read, as every save does: a missing file is
         // created even when the value is refused.
         хранилище::Файл_денег файл;
+        // The counter is written back as the file holds it now: sessions another
+        // program recorded while the window was open stay in the log.
+        const Тип_деньги сейчас = файл.читать(1);
         // An unreadable value stops here, before anything is written.
         const float стоимость = числа::в_single(имя::Кредит2()->text());
-        const Тип_деньги запись = карта::с_новой_стоимостью(стоимость, Модуль1().Номер_сеанса);
+        const Тип_деньги запись = карта::с_новой_стоимостью(стоимость, сейчас);
         файл.писать(1, запись);
         файл.закрыть();
 
         // Only a value that reached the disk becomes the balance this run knows.
         Модуль1().Деньги = запись;
+        Модуль1().Номер_сеанса = запись.Число_сеансов;
         Модуль1().Остаток_денег = стоимость;
 
         формы::выгрузить(окна::Ввод_кредита::имя);
         Показ_меню();
+        // The balance shown was not the one on the card by then.
+        if (!одинаковы(сейчас, показано_в_окне())) {
+            формы::сообщить(
+                карта::стоимость_поверх_изменений(показано_в_окне(), сейчас, стоимость));
+        }
     });
 }
 
 void Очистка_базы() {
     хранилище::Файл_денег файл;
-    const Тип_деньги запись = карта::очищенная(файл.читать(1));
-    // Money.dat that cannot be written is reported as every save is, and the
-    // program goes on with the log as it was; only a file that cannot even be
-    // read ends it.
+    const Тип_деньги прежняя = файл.читать(1);
+    // Money.dat that cannot be written, or whose balance is no number, is
+    // reported as every save is, and the program goes on with the log as it
+    // was; only a file that cannot even be read ends it.
+    Тип_деньги запись;
     if (!под_защитой([&] {
+            запись = карта::очищенная(прежняя);
             файл.писать(1, запись);
             файл.закрыть();
         })) {
@@ -67,67 +93,4 @@ void Очистка_базы() {
 
     Модуль1().Деньги = запись;
     Модуль1().Номер_сеанса = 0;
-}
-
-namespace {
-
-// Money.dat, the record of the last session it counts, and what taking that
-// session back would make of Money.dat; each file opened and closed in turn.
-struct Последний_сеанс {
-    Тип_деньги деньги;
-    Тип_сеанс сеанс;
-    карта::Отмена_сеанса отмена;
-    bool есть() const { return деньги.Число_сеансов >= 1; }
-};
-
-Последний_сеанс прочитать_последний() {
-    Последний_сеанс п;
-    {
-        хранилище::Файл_денег деньги;
-        п.деньги = деньги.читать(1);
-        деньги.закрыть();
-    }
-    if (!п.есть()) return п;
-    {
-        хранилище::Файл_сеансов сеансы;
-        п.сеанс = сеансы.читать(п.деньги.Число_сеансов);
-        сеансы.закрыть();
-    }
-    п.отмена = карта::без_последнего_сеанса(п.деньги, п.сеанс);
-    return п;
-}
-
-}  // namespace
-
-void Вопрос_об_отмене() {
-    под_защитой([] {
-        const Последний_сеанс п = прочитать_последний();
-        if (!п.есть()) return;
-        окна::Вопрос_отмена::задать(
-            карта::вопрос_об_отмене(п.деньги.Число_сеансов, п.сеанс, п.деньги.Остаток, п.отмена));
-        формы::показать_над(окна::Вопрос_отмена::имя, окна::Отчет11::имя);
-    });
-}
-
-void Отмена_сеанса() {
-    const bool отменен = под_защитой([] {
-        const Последний_сеанс п = прочитать_последний();
-        if (!п.есть()) return;
-        // Result.dat is not written: the record stays past the lowered counter,
-        // unseen, as after a session whose counter was never raised.
-        хранилище::Файл_денег файл;
-        файл.писать(1, п.отмена.деньги);
-        файл.закрыть();
-
-        Модуль1().Деньги = п.отмена.деньги;
-        Модуль1().Номер_сеанса = п.отмена.деньги.Число_сеансов;
-        Модуль1().Остаток_денег = п.отмена.деньги.Остаток;
-    });
-    if (!отменен) return;
-    Отчет_без_последнего_сеанса();
-    // Charts left open over the report would show the session still there.
-    if (формы::найти(окна::Диаграммы::имя)) {
-        Вывод_диаграмм();
-        формы::показать(окна::Отчет11::имя);
-    }
 }

@@ -16,11 +16,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "app/module1.h"
 #include "app/state.h"
+#include "card/card.h"
 #include "common/failure.h"
 #include "forms/forms.h"
 #include "forms/message.h"
@@ -28,27 +30,40 @@
 #include "report/report.h"
 #include "store/codec.h"
 #include "store/files.h"
+#include "windows/charts.h"
 #include "windows/report.h"
+#include "windows/undo_question.h"
 #include "windows/windows.h"
 
 namespace {
 
-void прочитать_число_сеансов() {
+Тип_деньги прочитать_деньги() {
     хранилище::Файл_денег деньги;
-    Модуль1().Номер_сеанса = деньги.читать(1).Число_сеансов;
+    const Тип_деньги запись = деньги.читать(1);
     деньги.закрыть();
+    return запись;
 }
 
-// Slots 1 to `сколько` of Result.dat as they lie in the file; slots beyond its
-// end read as zeros, that is as empty records, so a counter larger than the log
-// still gets one line per session.
-std::vector<std::uint8_t> прочитать_журнал(int сколько) {
+bool одинаковы(const Тип_деньги& а, const Тип_деньги& б) {
+    return хранилище::закодировать(а) == хранилище::закодировать(б);
+}
+
+// Slots 1 to `сколько` of Result.dat as they lie in the file, and the file as it
+// was opened; slots beyond its end read as zeros, that is as empty records, so a
+// counter larger than the log still gets one line per session.
+struct Журнал {
+    std::vector<std::uint8_t> байты;
+    хранилище::Отпечаток_файла отпечаток;
+};
+
+Журнал прочитать_журнал(int сколько) {
     хранилище::Файл_записей журнал(хранилище::имя_сеансов, хранилище::длина_сеанс,
                                    хранилище::Способ_записи::На_месте);
-    std::vector<std::uint8_t> байты;
-    журнал.читать_подряд(1, сколько, байты);
+    Журнал ж;
+    ж.отпечаток = журнал.отпечаток();
+    журнал.читать_подряд(1, сколько, ж.байты);
     журнал.закрыть();
-    return байты;
+    return ж;
 }
 
 // The report's lines over the log read when the window opened. A run of lines is
@@ -58,8 +73,13 @@ std::vector<std::uint8_t> прочитать_журнал(int сколько) {
 // whole report would hold.
 class Строки_отчета final : public формы::Источник_строк {
   public:
-    Строки_отчета(std::vector<std::uint8_t> журнал, int сеансов)
-        : журнал_(std::move(журнал)), сеансов_(сеансов) {}
+    // The lines of sessions 1 to `сеансов`, the counter of `деньги`, whose slots
+    // are `журнал`.
+    Строки_отчета(const Тип_деньги& деньги, Журнал журнал)
+        : деньги_(деньги),
+          отпечаток_(журнал.отпечаток),
+          журнал_(std::move(журнал.байты)),
+          сеансов_(std::max<int>(деньги.Число_сеансов, 0)) {}
 
     // One line per session and the empty one behind the last line end.
     qsizetype строк() const override { return сеансов_ + 1; }
@@ -87,6 +107,15 @@ class Строки_отчета final : public формы::Источник_ст
     // The listed sessions: slots 1 to сеансов() of the log as read.
     const std::vector<std::uint8_t>& журнал() const { return журнал_; }
     int сеансов() const { return сеансов_; }
+    // Money.dat as the lines were made from it, and Result.dat as it was opened.
+    const Тип_деньги& деньги() const { return деньги_; }
+    const хранилище::Отпечаток_файла& отпечаток_журнала() const { return отпечаток_; }
+    // The record of the last session listed; there must be one.
+    Тип_сеанс последний() const {
+        return хранилище::раскодировать_сеанс(std::span(
+            журнал_.data() + static_cast<std::size_t>(сеансов_ - 1) * хранилище::длина_сеанс,
+            хранилище::длина_сеанс));
+    }
 
   private:
     static constexpr qsizetype в_блоке = 64;
@@ -158,6 +187,8 @@ class Строки_отчета final : public формы::Источник_ст
         return блоки_.front();
     }
 
+    const Тип_деньги деньги_;
+    const хранилище::Отпечаток_файла отпечаток_;
     const std::vector<std::uint8_t> журнал_;
     const int сеансов_;
     const QLocale локаль_;
@@ -213,20 +244,130 @@ QByteArray таблица_показанного(const Строки_отчета
 }  // namespace
 
 void Вывод_отчета() {
-    прочитать_число_сеансов();
-    const int сколько = std::max<int>(Модуль1().Номер_сеанса, 0);
-    показать_строки(std::make_shared<Строки_отчета>(прочитать_журнал(сколько), сколько));
+    const Тип_деньги деньги = прочитать_деньги();
+    Модуль1().Номер_сеанса = деньги.Число_сеансов;
+    показать_строки(std::make_shared<Строки_отчета>(
+        деньги, прочитать_журнал(std::max<int>(деньги.Число_сеансов, 0))));
 }
 
 void Отчет_без_последнего_сеанса() {
     const std::shared_ptr<const Строки_отчета> были = показанные().lock();
     if (!были || !формы::найти(окна::Отчет11::имя)) return;
     const int сколько = std::max(были->сеансов() - 1, 0);
-    std::vector<std::uint8_t> журнал(
-        были->журнал().begin(),
-        были->журнал().begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(сколько) *
-                                                             хранилище::длина_сеанс));
-    показать_строки(std::make_shared<Строки_отчета>(std::move(журнал), сколько));
+    Журнал журнал{
+        {были->журнал().begin(),
+         были->журнал().begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(сколько) *
+                                                              хранилище::длина_сеанс)},
+        были->отпечаток_журнала()};
+    показать_строки(std::make_shared<Строки_отчета>(Модуль1().Деньги, std::move(журнал)));
+}
+
+namespace {
+
+// Result.dat against the report: whether it is still the very file, unchanged,
+// that the report was read from, and whether it still holds the sessions the
+// report lists (the same bytes in their slots).
+struct Журнал_сейчас {
+    bool тот_же_файл;
+    bool те_же_сеансы;
+};
+
+Журнал_сейчас журнал_как_в_отчете(const Строки_отчета& строки) {
+    хранилище::Файл_записей журнал(хранилище::имя_сеансов, хранилище::длина_сеанс,
+                                   хранилище::Способ_записи::На_месте);
+    Журнал_сейчас ж{журнал.отпечаток() == строки.отпечаток_журнала(), true};
+    if (!ж.тот_же_файл) {
+        std::vector<std::uint8_t> байты;
+        журнал.читать_подряд(1, строки.сеансов(), байты);
+        ж.те_же_сеансы = байты == строки.журнал();
+    }
+    журнал.закрыть();
+    return ж;
+}
+
+// The report read again from the files, the charts over it too, and the user
+// told which files had changed behind it.
+void отчет_заново(const QStringList& файлы) {
+    Вывод_отчета();
+    if (формы::найти(окна::Диаграммы::имя)) {
+        Вывод_диаграмм();
+        формы::показать(окна::Отчет11::имя);
+    }
+    формы::сообщить(карта::отчет_прочитан_заново(файлы, std::max<int>(Модуль1().Номер_сеанса, 0)));
+}
+
+// Runs `шаг` with Money.dat open and its record as read in that opening, where
+// Money.dat and Result.dat still hold what the open report lists, so that the
+// question and the taking back go by what the user sees. Where either file
+// changed behind the window, the report is read again and the user told instead.
+using Шаг_по_отчету =
+    std::function<void(const Строки_отчета&, хранилище::Файл_денег&, const Тип_деньги&)>;
+
+void по_показанному(const Шаг_по_отчету& шаг) {
+    const std::shared_ptr<const Строки_отчета> строки = показанные().lock();
+    if (!строки) return;
+    const Журнал_сейчас журнал = журнал_как_в_отчете(*строки);
+    bool деньги_те_же = false;
+    {
+        хранилище::Файл_денег файл;
+        const Тип_деньги деньги = файл.читать(1);
+        деньги_те_же = одинаковы(деньги, строки->деньги());
+        if (деньги_те_же && журнал.те_же_сеансы) {
+            шаг(*строки, файл, деньги);
+            return;
+        }
+    }
+    // Named: each file that changed, Result.dat too where only sessions past
+    // those listed came in.
+    QStringList изменились;
+    if (!деньги_те_же) изменились << хранилище::имя_денег;
+    if (!журнал.тот_же_файл) изменились << хранилище::имя_сеансов;
+    отчет_заново(изменились);
+}
+
+}  // namespace
+
+void Вопрос_об_отмене() {
+    под_защитой([] {
+        по_показанному(
+            [](const Строки_отчета& строки, хранилище::Файл_денег& файл, const Тип_деньги& деньги) {
+                файл.закрыть();
+                if (деньги.Число_сеансов < 1) return;
+                const Тип_сеанс последний = строки.последний();
+                const карта::Отмена_сеанса отмена = карта::без_последнего_сеанса(деньги, последний);
+                окна::Вопрос_отмена::задать(карта::вопрос_об_отмене(деньги.Число_сеансов, последний,
+                                                                    деньги.Остаток, отмена));
+                формы::показать_над(окна::Вопрос_отмена::имя, окна::Отчет11::имя);
+            });
+    });
+}
+
+void Отмена_сеанса() {
+    bool отменен = false;
+    под_защитой([&отменен] {
+        по_показанному([&отменен](const Строки_отчета& строки, хранилище::Файл_денег& файл,
+                                  const Тип_деньги& деньги) {
+            if (деньги.Число_сеансов < 1) return;
+            // Result.dat is not written: the record stays past the lowered counter,
+            // unseen, as after a session whose counter was never raised.
+            const Тип_деньги новые =
+                карта::без_последнего_сеанса(деньги, строки.последний()).деньги;
+            файл.писать(1, новые);
+            файл.закрыть();
+
+            Модуль1().Деньги = новые;
+            Модуль1().Номер_сеанса = новые.Число_сеансов;
+            Модуль1().Остаток_денег = новые.Остаток;
+            отменен = true;
+        });
+    });
+    if (!отменен) return;
+    Отчет_без_последнего_сеанса();
+    // Charts left open over the report would show the session still there.
+    if (формы::найти(окна::Диаграммы::имя)) {
+        Вывод_диаграмм();
+        формы::показать(окна::Отчет11::имя);
+    }
 }
 
 void Сохранение_отчета() {

@@ -4,6 +4,7 @@
 // Plain logic: the editor window passes the texts of its boxes in and out.
 
 #include <QString>
+#include <QStringList>
 #include <array>
 #include <functional>
 #include <utility>
@@ -53,5 +54,32 @@ std::vector<std::pair<QString, QString>> тексты_полей(const std::vect
 // ends the whole conversion with its failure (13 or 6).
 std::vector<Тип_тариф> записи_из_полей(Режим режим,
                                        const std::function<QString(const QString&)>& текст);
+
+// A save where Tariff.dat may have changed since the editor was filled from it
+// (another program wrote it meanwhile): what it writes, and what the user is
+// told about it.
+struct Сохранение_недели {
+    std::vector<Тип_тариф> записи;  // records 1 to 70
+    // Days changed in the file and not in the editor, written as the file holds
+    // them now.
+    QStringList из_файла;
+    // Days changed in the file that the save writes from the editor (a page the
+    // user changed, or Monday's in the weekday mode) over that change.
+    QStringList поверх;
+};
+
+// Records 1 to 70 of a save in `режим`, for an editor filled from `загружены`
+// where Tariff.dat holds `сейчас`, read by the save itself. Where the two are the
+// same, every record comes from the boxes, as записи_из_полей gives them. Where
+// they differ, a day's page whose every box still shows the text it was filled
+// with gives its records as `сейчас` holds them, and a page the user changed
+// gives its boxes; in the weekday mode Tuesday to Friday take what Monday's page
+// gives. Only the boxes that give records are converted, in record order.
+Сохранение_недели записи_сохранения(Режим режим, const std::vector<Тип_тариф>& загружены,
+                                    const std::vector<Тип_тариф>& сейчас,
+                                    const std::function<QString(const QString&)>& текст);
+
+// What the user is told after such a save; empty where the file had not changed.
+QString текст_сохранения(const Сохранение_недели& сохранение);
 
 }  // namespace тарифы

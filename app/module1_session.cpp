@@ -13,6 +13,7 @@
 #include "session/cost.h"
 #include "session/entry.h"
 #include "session/record.h"
+#include "store/codec.h"
 #include "store/files.h"
 #include "windows/entry.h"
 #include "windows/result.h"
@@ -117,6 +118,39 @@ void разбить_по_интервалам() {
     м.Деньги_сеанса = р.деньги_сеанса;
 }
 
+// What slot n of Result.dat held before a session was written there, in the
+// file as it was opened.
+struct Прежний_слот {
+    хранилище::Отпечаток_файла файл;
+    std::vector<std::uint8_t> байты;
+};
+
+Прежний_слот записать_сеанс(int n, const Тип_сеанс& сеанс) {
+    хранилище::Файл_записей журнал(хранилище::имя_сеансов, хранилище::длина_сеанс,
+                                   хранилище::Способ_записи::На_месте);
+    Прежний_слот п{журнал.отпечаток(), {}};
+    журнал.читать_подряд(n, 1, п.байты);
+    журнал.писать(n, хранилище::закодировать(сеанс));
+    журнал.закрыть();
+    return п;
+}
+
+// Slot n back as it was, where another program replaced Money.dat meanwhile: its
+// counter may count the slot, which then holds its own session. Only in the very
+// file written, and only a slot that lay inside it (one past its end no counter
+// of that file reaches).
+void вернуть_слот(int n, const Прежний_слот& п) {
+    const std::int64_t начало = static_cast<std::int64_t>(n - 1) * хранилище::длина_сеанс;
+    if (начало >= п.файл.размер) return;
+    хранилище::Файл_записей журнал(хранилище::имя_сеансов, хранилище::длина_сеанс,
+                                   хранилище::Способ_записи::На_месте);
+    const хранилище::Отпечаток_файла сейчас = журнал.отпечаток();
+    if (сейчас.устройство == п.файл.устройство && сейчас.узел == п.файл.узел) {
+        журнал.писать(n, п.байты);
+    }
+    журнал.закрыть();
+}
+
 }  // namespace
 
 void Показ_ввода_данных() {
@@ -169,14 +203,17 @@ void Учет_сеанса() {
     м.Номер_сеанса = сеанс::следующий_номер(м.Номер_сеанса);
     м.Сеанс = сеанс::запись_сеанса(ввод(), м.Время_сеанса, м.Средний_тариф, м.Деньги_сеанса,
                                    м.Остаток_денег);
-    {
-        хранилище::Файл_сеансов сеансы;
-        сеансы.писать(м.Номер_сеанса, м.Сеанс);
-        сеансы.закрыть();
-    }
-    // The counter that makes the record visible goes to disk only after the record.
+    const Прежний_слот прежний = записать_сеанс(м.Номер_сеанса, м.Сеанс);
+    // The counter that makes the record visible goes to disk only after the record,
+    // in an opening that finds Money.dat as the session was accounted from it.
     {
         хранилище::Файл_денег деньги;
+        const Тип_деньги сейчас = деньги.читать(1);
+        if (!сеанс::деньги_те_же(м.Деньги, сейчас)) {
+            деньги.закрыть();
+            вернуть_слот(м.Номер_сеанса, прежний);
+            сеанс::деньги_изменились();
+        }
         м.Деньги = {м.Остаток_денег, м.Номер_сеанса};
         деньги.писать(1, м.Деньги);
         деньги.закрыть();

@@ -24,4 +24,14 @@ std::int16_t следующий_номер(std::int16_t число_сеансо�
 Тип_сеанс запись_сеанса(const Ввод_сеанса& ввод, double время_сеанса, double средний_тариф,
                         float деньги_сеанса, float остаток);
 
+// Whether Money.dat, read again as the counter is raised (`сейчас`), holds what
+// it held when the session was accounted (`прочитаны`); where another program
+// wrote it in between, its balance and counter are not overwritten by figures
+// not read from the file.
+bool деньги_те_же(const Тип_деньги& прочитаны, const Тип_деньги& сейчас);
+
+// The failure then: 75, naming the file, and saying that the session was not
+// accounted.
+[[noreturn]] void деньги_изменились();
+
 }  // namespace сеанс

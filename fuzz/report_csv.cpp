@@ -1,7 +1,9 @@
 // Any bytes as a log of a few Result.dat slots: the table saved for a spreadsheet
 // reads back, by the rules of comma-separated values, as a header and one row of
-// eight fields per session, each day exactly as stored (a damaged day may hold
-// the separator, quotes or line breaks), under Russian and C settings.
+// eight fields per session, each day as stored (a damaged day may hold the
+// separator, quotes or line breaks), under Russian and C settings. No field
+// begins as a spreadsheet formula would, save a negative figure: a day that
+// does is written after an apostrophe.
 
 #include <QByteArray>
 #include <QLocale>
@@ -64,6 +66,20 @@ std::vector<QStringList> прочитать(const QString& т, QChar разде�
     return строки;
 }
 
+bool начало_формулы(const QString& поле) {
+    return !поле.isEmpty() && QStringLiteral("=+-@\t\r").contains(поле.front());
+}
+
+// The day's field: the day as stored, after an apostrophe where it would start a formula.
+QString поле_дня(const QString& день) {
+    return начало_формулы(день) ? QLatin1Char('\'') + день : день;
+}
+
+// Hours, rate, money spent and money left: a minus sign there is a figure's.
+bool отрицательное_число(const QStringList& строка, qsizetype i) {
+    return i >= 4 && строка[i].size() > 1 && строка[i][0] == u'-' && строка[i][1].isDigit();
+}
+
 void проверить(int число, const std::vector<Тип_сеанс>& сеансы) {
     const QByteArray байты = отчет::таблица_csv(число, сеансы);
     if (!байты.startsWith("\xEF\xBB\xBF")) __builtin_trap();
@@ -73,7 +89,11 @@ void проверить(int число, const std::vector<Тип_сеанс>& с
         if (строки[n].size() != 8) __builtin_trap();
         if (n == 0) continue;
         const QString день = n <= сеансы.size() ? сеансы[n - 1].День : QString();
-        if (строки[n][0] != QString::number(n) || строки[n][1] != день) __builtin_trap();
+        if (строки[n][0] != QString::number(n) || строки[n][1] != поле_дня(день)) __builtin_trap();
+        for (qsizetype i = 0; i < строки[n].size(); ++i) {
+            if (начало_формулы(строки[n][i]) && !отрицательное_число(строки[n], i))
+                __builtin_trap();
+        }
     }
 }
 

@@ -56,6 +56,23 @@ void поле(QString& строка, const QString& значение, QChar ра
     строка += QLatin1Char('"');
 }
 
+// A text cell that a spreadsheet would take for a formula (a damaged day such as
+// "=1+2" or "@SUM(A1)") gets an apostrophe in front, which makes it text there.
+QString как_текст(const QString& значение) {
+    static const QString начала = QStringLiteral("=+-@\t\r");
+    if (!значение.isEmpty() && начала.contains(значение.front())) {
+        return QLatin1Char('\'') + значение;
+    }
+    return значение;
+}
+
+// A figure stays as it is, a negative one included; one that is no finite
+// number is the text it is written as ("-Infinity").
+QString как_число(const QString& показано) {
+    if (показано.size() > 1 && показано[0] == u'-' && показано[1].isDigit()) return показано;
+    return как_текст(показано);
+}
+
 void строка_таблицы(QString& текст, const QStringList& поля, QChar разделитель) {
     for (qsizetype i = 0; i < поля.size(); ++i) {
         if (i > 0) текст += разделитель;
@@ -81,11 +98,13 @@ QByteArray таблица_csv(int число_сеансов, std::span<const Т�
     for (int n = 1; n <= число_сеансов; ++n) {
         const auto i = static_cast<std::size_t>(n - 1);
         const Тип_сеанс& с = i < сеансы.size() ? сеансы[i] : пустой;
-        строка_таблицы(текст,
-                       {QString::number(n), с.День, время(с.Начало_час, с.Начало_мин),
-                        время(с.Конец_час, с.Конец_мин), показ(с.Часов), показ(с.Тариф_ср),
-                        числа::текст(с.Потрачено), числа::текст(с.Остаток)},
-                       разделитель);
+        строка_таблицы(
+            текст,
+            {QString::number(n), как_текст(с.День), как_текст(время(с.Начало_час, с.Начало_мин)),
+             как_текст(время(с.Конец_час, с.Конец_мин)), как_число(показ(с.Часов)),
+             как_число(показ(с.Тариф_ср)), как_число(числа::текст(с.Потрачено)),
+             как_число(числа::текст(с.Остаток))},
+            разделитель);
     }
     return текст.toUtf8();
 }

@@ -5,7 +5,10 @@
 // format, and the fields are separated as a spreadsheet of that format expects:
 // by a semicolon where the decimal separator is a comma, by a comma otherwise.
 // Rows end with CR LF; a field holding the separator, a quote or a line break is
-// quoted, its quotes doubled.
+// quoted, its quotes doubled. A text field that a spreadsheet would run as a
+// formula (beginning with "=", "+", "-", "@", a tab or a carriage return, as a
+// day read from a damaged Result.dat may) is written after an apostrophe, which
+// keeps it text; figures, negative ones too, are written as they are.
 
 #include <QByteArray>
 #include <QChar>

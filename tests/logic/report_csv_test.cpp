@@ -7,6 +7,7 @@
 #include <QLocale>
 #include <QString>
 #include <QStringList>
+#include <cmath>
 #include <vector>
 
 #include "data_support.h"
@@ -126,6 +127,48 @@ TEST(Таблица_отчета, день_и_дробное_число_чита
         EXPECT_EQ(л.toFloat(строки[2][7], &число), -147.28f);
         EXPECT_TRUE(число);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A day read from a damaged Result.dat that a spreadsheet would run as a formula
+// is written after an apostrophe, which keeps it text there; figures, negative
+// ones too, are written as they are, and a day that only holds such a sign
+// further on is left alone.
+TEST(Таблица_отчета, ячейки_формулы_пишутся_текстом) {
+    тест::Локаль локаль(QLocale(QLocale::Russian, QLocale::Russia));
+    const struct {
+        QString день;
+        QByteArray поле;  // the day's field as written
+    } случаи[] = {
+        {"=1+2", "'=1+2"},
+        {"@SUM(A1)", "'@SUM(A1)"},
+        {"+7", "'+7"},
+        {"-3", "'-3"},
+        {"\t=1", "'\t=1"},
+        {"\r=1", "\"'\r=1\""},
+        {"=A1;B1", "\"'=A1;B1\""},
+        {"'=1", "'=1"},
+        {"Ср=1", "Ср=1"},
+        {" =1", " =1"},
+        {"", ""},
+    };
+    for (const auto& с : случаи) {
+        SCOPED_TRACE(с.день.toStdString());
+        const std::vector<Тип_сеанс> сеанс = {
+            {с.день, 7, 30, 18, 20, -10.83, -19.39, -209.99f, -147.28f}};
+        const QByteArray таблица = отчет::таблица_csv(1, сеанс);
+        const QByteArray строка = таблица.mid(таблица.indexOf("\r\n") + 2);
+        EXPECT_EQ(строка, "1;" + с.поле + ";7:30;18:20;-10,83;-19,39;-209,99;-147,28\r\n");
+    }
+    // Hours read as no number, and a negative hour: text, not a figure.
+    const std::vector<Тип_сеанс> порча = {
+        {"Среда", -3, 0, 18, 0, -HUGE_VAL, std::nan(""), -INFINITY, 5}};
+    const QByteArray таблица = отчет::таблица_csv(1, порча);
+    EXPECT_EQ(таблица.mid(таблица.indexOf("\r\n") + 2),
+              "1;Среда;'-3:00;18:00;'-Infinity;NaN;'-Infinity;5\r\n");
 }
 
 }  // namespace

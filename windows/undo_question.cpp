@@ -76,6 +76,8 @@ QWidget* создать() {
     QWidget* окно = формы::построить(таблица());
     Вопрос.в(окно)->setAlignment(Qt::AlignCenter);
     показать_вопрос(окно);
+    // The question is this showing's: a window built again starts as designed.
+    заданный_вопрос().clear();
     // The report beneath takes no clicks until the question is answered.
     окно->setWindowModality(Qt::ApplicationModal);
     Нет.в(окно)->setFocus();

@@ -40,6 +40,16 @@ inline Байты байты_денег(float остаток, std::int16_t чи�
     return в_байты(хранилище::закодировать(Тип_деньги{остаток, число}));
 }
 
+// The bytes of a Result.dat holding `сеансы` as records 1, 2, …
+inline Байты журнал_из(const std::vector<Тип_сеанс>& сеансы) {
+    Байты журнал;
+    for (const Тип_сеанс& с : сеансы) {
+        const auto слот = хранилище::закодировать(с);
+        журнал.insert(журнал.end(), слот.begin(), слот.end());
+    }
+    return журнал;
+}
+
 struct Сеанс_ввод {
     QString день = QStringLiteral("Понедельник");
     QString час_нач = QStringLiteral("17"), мин_нач = QStringLiteral("00");

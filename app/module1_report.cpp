@@ -1,7 +1,9 @@
 // The usage report: the counter from Money.dat, the log from Result.dat, the
 // text into the report window. No error handler: a data file that cannot be read
 // ends the program through the click guard of the forms layer. The report saved
-// for a spreadsheet is the one the window lists.
+// for a spreadsheet is the one the window lists, and taking the last session
+// back (guarded as every save is) goes by what the window lists, where the files
+// still hold it.
 //
 // The log is read whole when the window opens (the report is a snapshot of that
 // moment), but kept as the file's bytes: a line of the report is made only when
@@ -285,14 +287,19 @@ struct Журнал_сейчас {
     return ж;
 }
 
+// Charts left open over the report are drawn again from the files, so that they
+// show what the report lists.
+void диаграммы_заново() {
+    if (!формы::найти(окна::Диаграммы::имя)) return;
+    Вывод_диаграмм();
+    формы::показать(окна::Отчет11::имя);
+}
+
 // The report read again from the files, the charts over it too, and the user
 // told which files had changed behind it.
 void отчет_заново(const QStringList& файлы) {
     Вывод_отчета();
-    if (формы::найти(окна::Диаграммы::имя)) {
-        Вывод_диаграмм();
-        формы::показать(окна::Отчет11::имя);
-    }
+    диаграммы_заново();
     формы::сообщить(карта::отчет_прочитан_заново(файлы, std::max<int>(Модуль1().Номер_сеанса, 0)));
 }
 
@@ -364,10 +371,7 @@ void Отмена_сеанса() {
     if (!отменен) return;
     Отчет_без_последнего_сеанса();
     // Charts left open over the report would show the session still there.
-    if (формы::найти(окна::Диаграммы::имя)) {
-        Вывод_диаграмм();
-        формы::показать(окна::Отчет11::имя);
-    }
+    диаграммы_заново();
 }
 
 void Сохранение_отчета() {

@@ -12,7 +12,8 @@ void подготовить();
 // this copy of the program, for as long as it runs (see store/folder.h). When
 // another copy already works on them, tells the user and gives false: this copy
 // must end without touching the files. Where the file system gives no lock at
-// all, the program goes on.
+// all, tells the user once and goes on; a copy that may not write the data
+// goes on too, and only reads.
 bool занять_папку();
 // Gives the folder up again (tests take and give up folders in one process).
 void освободить_папку();

@@ -1,11 +1,19 @@
 #pragma once
-// One copy of the program per card's data. The running copy holds a kernel
-// lock (flock) on its working folder, on the real folder of every data file
-// reached through a symbolic link, and on every data file there is, for as
-// long as it runs. The kernel drops the locks when the process ends, however
-// it ends, so nothing is left behind that could keep the next start from
-// running; and a second copy that comes to the same files by another folder,
-// a link or a hard link finds one of them taken.
+// One copy of the program per card's data, and only the card's writers decide
+// which. The running copy holds a kernel lock (an open-file-description write
+// lock, fcntl F_OFD_SETLK) for as long as it runs on:
+// - a lock file of the program's own, `.vremiks-writers.lock`, in its working
+//   folder and in the real folder of every data file reached through a link,
+//   made before any data file with the data files' owner and group and no
+//   access for others, so that no one but the card's writers can open it;
+// - every data file the user may write, opened for writing, so that a copy
+//   coming to the same files through hard links from another folder finds
+//   them taken; files made or replaced later are locked as they come.
+// A write lock needs a descriptor open for writing, so someone who may only
+// read cannot hold one; and a read lock of such a reader on a data file is
+// told apart from another copy's and passed by, so he cannot block one
+// either. The contents of the lock file never matter and the kernel drops the
+// locks when the process ends, however it ends: nothing is left to go stale.
 
 #include <QString>
 
@@ -14,19 +22,26 @@
 namespace хранилище {
 
 enum class Замок {
-    Взят,   // this copy holds the data
-    Занят,  // another copy holds it: this one must end without touching the files
-    Нет,    // the file system gives no locks: the copy runs as it would without
+    Взят,           // this copy holds the data
+    Занят,          // another copy holds it: this one must end without touching the files
+    Нет,            // the file system gives no locks: the copy runs as it would without
+    Только_чтение,  // the user may not write the card's data: the copy only reads
 };
 
 struct Занятие {
     Замок замок = Замок::Нет;
-    QString папка;  // where the other copy works, for the user (Занят)
+    // Where the other copy works (Занят), or the folder of the data that may
+    // not be written (Только_чтение), for the user.
+    QString папка;
 };
 
+// The lock file's name, beside the data.
+inline constexpr const char* имя_замка = ".vremiks-writers.lock";
+
 // Takes the working folder's data for this process. Once taken, temporary
-// files that an earlier copy left in a folder taken (by their own pattern of
-// names, see store/place.h) are cleared.
+// files that an earlier copy left beside the data files in a folder whose lock
+// file is held (by their own pattern of names, see store/place.h) are cleared,
+// beside the real names of files reached through links too.
 Занятие занять_рабочую_папку();
 // Gives it up again (tests take and give up folders in one process).
 void освободить_рабочую_папку();
@@ -36,5 +51,10 @@ void освободить_рабочую_папку();
 // too. A file that another copy holds (a hard link to its files made
 // meanwhile) fails with 70 naming the file.
 void держать_файл(Место& место);
+
+// In a copy that only reads (Замок::Только_чтение), every change of a data
+// file is refused before anything is written: failure 70 naming the file and
+// saying why. Elsewhere nothing.
+void проверить_запись(const Место& место);
 
 }  // namespace хранилище

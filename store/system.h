@@ -5,6 +5,7 @@
 // folder's descriptor (AT_FDCWD for the working folder), so that no path length,
 // no bytes of a folder's name and no folder renamed meanwhile matter.
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 
@@ -30,6 +31,8 @@ struct Вызовы {
     ssize_t (*fgetxattr)(int fd, const char* имя, void* значение, size_t сколько);
     int (*fsetxattr)(int fd, const char* имя, const void* значение, size_t сколько, int флаги);
     int (*fremovexattr)(int fd, const char* имя);
+    // fcntl() with a lock (F_OFD_SETLK, F_OFD_GETLK).
+    int (*fcntl_замок)(int fd, int команда, struct flock* замок);
 };
 
 // The C library's calls.

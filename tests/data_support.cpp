@@ -2,11 +2,13 @@
 
 #include <sys/stat.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QThread>
 
 #include "common/failure.h"
+#include "store/folder.h"
 
 namespace тест {
 
@@ -27,19 +29,32 @@ void записать_файл(const QString& имя, const Байты& байт
     ф.write(reinterpret_cast<const char*>(байты.data()), static_cast<qint64>(байты.size()));
 }
 
-// Whether process `pid` holds a kernel lock (flock) on `путь`, as /proc/locks
-// lists it: "1: FLOCK  ADVISORY  WRITE 1234 fd:01:5678 0 EOF".
+// Whether process `pid` holds a write lock of the program's kind (an
+// open-file-description lock) on `путь`, or on the lock file in it where
+// `путь` is a folder: one of its descriptors refers to that file, and the
+// kernel lists the lock with it in /proc/PID/fdinfo/N ("lock:\t1: OFDLCK
+// ADVISORY  WRITE -1 fe:00:5678 0 EOF").
 bool держит_замок(qint64 pid, const QByteArray& путь) {
     struct stat о;
     if (::stat(путь.constData(), &о) != 0) return false;
-    QFile замки("/proc/locks");
-    if (!замки.open(QIODevice::ReadOnly)) return false;
-    const QByteArray узел = ":" + QByteArray::number(static_cast<qulonglong>(о.st_ino));
-    for (const QByteArray& строка : замки.readAll().split('\n')) {
-        const QList<QByteArray> поля = строка.simplified().split(' ');
-        if (поля.size() >= 6 && поля[1] == "FLOCK" && поля[4] == QByteArray::number(pid) &&
-            поля[5].endsWith(узел)) {
-            return true;
+    if (S_ISDIR(о.st_mode) && ::stat((путь + "/" + хранилище::имя_замка).constData(), &о) != 0) {
+        return false;
+    }
+    const QByteArray процесс = "/proc/" + QByteArray::number(pid);
+    const QDir описатели(QString::fromLatin1(процесс + "/fd"));
+    for (const QString& n : описатели.entryList(QDir::Files | QDir::System)) {
+        struct stat ф;
+        if (::stat((процесс + "/fd/" + n.toLatin1()).constData(), &ф) != 0 ||
+            ф.st_dev != о.st_dev || ф.st_ino != о.st_ino) {
+            continue;
+        }
+        QFile сведения(QString::fromLatin1(процесс + "/fdinfo/") + n);
+        if (!сведения.open(QIODevice::ReadOnly)) continue;
+        for (const QByteArray& строка : сведения.readAll().split('\n')) {
+            if (строка.startsWith("lock:") && строка.contains("OFDLCK") &&
+                строка.contains("WRITE")) {
+                return true;
+            }
         }
     }
     return false;

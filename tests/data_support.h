@@ -42,8 +42,8 @@ class Предел_файлов {
     rlimit прежний_{};
 };
 
-// Whether process `pid` holds a kernel lock (flock) on the file or folder
-// `путь`, as /proc/locks lists the locks.
+// Whether process `pid` holds the program's lock on the data file `путь`, or
+// on the lock file in the folder `путь`, as the kernel lists its locks.
 bool держит_замок(qint64 pid, const QByteArray& путь);
 // Waits, a while at most, until the process holds it.
 bool дождаться_замка(const QProcess& процесс, const QByteArray& путь);

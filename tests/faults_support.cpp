@@ -165,11 +165,16 @@ int т_fremovexattr(int fd, const char* и) {
     return после(н().fremovexattr(fd, и));
 }
 
+int т_fcntl_замок(int fd, int к, struct flock* з) {
+    if (перед("fcntl") == Решение::Отказать) return отказ();
+    return после(н().fcntl_замок(fd, к, з));
+}
+
 void поставить() {
-    система::вызовы() = {т_openat,     т_pread,     т_pwrite,    т_fstat,       т_fstatat,
-                         т_ftruncate,  т_fsync,     т_close,     т_fchmod,      т_fchown,
-                         т_faccessat,  т_renameat,  т_unlinkat,  т_readlinkat,  т_lseek,
-                         т_flistxattr, т_fgetxattr, т_fsetxattr, т_fremovexattr};
+    система::вызовы() = {т_openat,     т_pread,     т_pwrite,    т_fstat,        т_fstatat,
+                         т_ftruncate,  т_fsync,     т_close,     т_fchmod,       т_fchown,
+                         т_faccessat,  т_renameat,  т_unlinkat,  т_readlinkat,   т_lseek,
+                         т_flistxattr, т_fgetxattr, т_fsetxattr, т_fremovexattr, т_fcntl_замок};
 }
 
 bool только_для_чтения(int п, const char* и) {

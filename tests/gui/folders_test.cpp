@@ -31,6 +31,7 @@
 #include "common/error_message.h"
 #include "common/failure.h"
 #include "session_support.h"
+#include "store/folder.h"
 #include "tariffs_support.h"
 #include "users_support.h"
 #include "windows/card.h"
@@ -150,7 +151,10 @@ TEST_F(Папки, программа_от_имени_пользователей
              EXPECT_TRUE(QFileInfo("д/Money.dat").isSymLink());
              EXPECT_EQ(байты("карта/Money.dat"), тест::байты_денег(215, 1));
              EXPECT_EQ(байты("карта/Tariff.dat"), тарифы_99());
-             EXPECT_EQ(QDir("карта").entryList(QDir::Files | QDir::Hidden).size(), 3);
+             // The lock lies beside the data, in the folder the links lead to.
+             EXPECT_EQ(
+                 QDir("карта").entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{хранилище::имя_замка, "Money.dat", "Result.dat", "Tariff.dat"}));
          }},
         // A member of the group replaces Money.dat with a link to the first
         // user's private notes: nothing is read or written through it.
@@ -448,7 +452,7 @@ TEST_F(Папки, сохранение_там_где_замена_не_годи
                                     .entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
                                                QDir::NoDotAndDotDot);
              есть.sort();
-             EXPECT_EQ(есть, (QStringList{".деньги.1234.vremiks-tmp",
+             EXPECT_EQ(есть, (QStringList{хранилище::имя_замка, ".деньги.1234.vremiks-tmp",
                                           ".деньги.deadbeef.vremiks-tmp", "деньги", "деньги.tmp"}));
          }},
     };
@@ -587,11 +591,17 @@ TEST_F(Папки, вторая_копия_по_любой_дороге_к_те�
         for (const QByteArray& что : с.держит)
             EXPECT_TRUE(тест::дождаться_замка(*первая, что)) << что.toStdString();
         ASSERT_EQ(::chdir((база + "/" + с.вторая).constData()), 0);
-        const QStringList было = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+        // The second copy may leave a lock file of its own: its contents never matter.
+        const auto что_есть = [] {
+            QStringList есть = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+            есть.removeAll(хранилище::имя_замка);
+            return есть;
+        };
+        const QStringList было = что_есть();
 
         EXPECT_FALSE(приложение::занять_папку());
         EXPECT_EQ(сообщения, QStringList{занята(QFile::decodeName(база + "/" + с.занята))});
-        EXPECT_EQ(QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System), было);
+        EXPECT_EQ(что_есть(), было);
         EXPECT_EQ(первая->state(), QProcess::Running);
 
         остановить(*первая);

@@ -32,6 +32,7 @@
 #include "windows/card.h"
 #include "windows/clear_question.h"
 #include "windows/menu.h"
+#include "windows/report.h"
 #include "windows/result.h"
 #include "windows/tariffs.h"
 
@@ -266,6 +267,7 @@ class Папки : public тест::Сеанс {
     //   тарифы       ПонТар1 set to 99 and the table saved by days
     //   очистка      the log cleared
     //   занять       the folder taken as at program start
+    //   отчёт        the report opened from the menu: its first line shown as "отчёт: …"
     void шаг(const QString& что) {
         if (что.startsWith("стоимость=")) {
             в_меню();
@@ -287,6 +289,11 @@ class Папки : public тест::Сеанс {
             в_меню();
             нажать(Меню::Удаление1);
             нажать(Вопрос_удаление::да2);
+        } else if (что == "отчёт") {
+            в_меню();
+            нажать(Меню::Отчет3);
+            if (окно(окна::Отчет11::имя))
+                сообщения << QStringLiteral("отчёт: ") + окна::Отчет11::ВыводОтчета()->строка(0);
         } else if (что == "занять") {
             занят_ = приложение::занять_папку();
         } else {

@@ -365,19 +365,21 @@ void освободить_рабочую_папку() {
 
 void держать_файл(Место& место) {
     if (!состояние().занята) return;
+    auto& д = состояние().держатели;
+    // Looked at first, not opened: a descriptor open for writing that is closed
+    // again tells file watchers (inotify's IN_CLOSE_WRITE) the file was written.
+    struct stat взгляд;
+    if (вызовы().fstatat(место.папка(), место.имя().c_str(), &взгляд, AT_SYMLINK_NOFOLLOW) != 0)
+        return;
+    const Держатель был_ли{-1, взгляд.st_dev, взгляд.st_ino, {}, -1};
+    if (std::any_of(д.begin(), д.end(), [&](const Держатель& был) { return тот_же(был, был_ли); }))
+        return;
     const int fd = место.открыть_снова(O_RDWR);
     Держатель х;
     if (fd < 0) return;  // a file the user may only read is not his to hold
-    if (!описать(fd, х)) {
+    if (!описать(fd, х) || !тот_же(х, был_ли)) {
         закрыть_молча(fd);
         return;
-    }
-    auto& д = состояние().держатели;
-    for (const Держатель& был : д) {
-        if (тот_же(был, х)) {
-            закрыть_молча(fd);
-            return;
-        }
     }
     const Исход и = запереть(fd);
     if (и != Исход::Взят) {

@@ -574,6 +574,9 @@ TEST_F(Папки, вторая_копия_по_любой_дороге_к_те�
          {".", "../карта"},
          "карта",
          "карта"},
+        // The message names the folder the taken file lies in, whichever of the
+        // shared files comes first in the lock order: inode numbers follow no
+        // order of making (a file may get a lower one than its folder).
         {"первая в папке данных, вторая по ссылкам на неё",
          [&] { папка_ссылок("а", "карта"); },
          "карта",

@@ -26,6 +26,7 @@
 #include "forms/message.h"
 #include "session_support.h"
 #include "store/codec.h"
+#include "store/folder.h"
 #include "tariffs_support.h"
 #include "windows/card.h"
 #include "windows/clear_question.h"
@@ -119,10 +120,12 @@ QString свойства_файла(const char* имя) {
 // Names of the files of the folder that are no data file (a replacement left behind).
 QStringList лишние_файлы() {
     QStringList лишние = QDir().entryList(QDir::Files | QDir::Hidden | QDir::System);
-    for (const char* имя : {"Money.dat", "Result.dat", "Tariff.dat"}) лишние.removeAll(имя);
+    // The lock file a start makes beside the data stays: it is no leftover.
+    for (const char* имя : {"Money.dat", "Result.dat", "Tariff.dat", хранилище::имя_замка})
+        лишние.removeAll(имя);
     // Beside the files that links lead to, too.
     for (const QString& имя : QDir("связи").entryList(QDir::Files | QDir::Hidden | QDir::System)) {
-        if (!имя.endsWith(".dat")) лишние << "связи/" + имя;
+        if (!имя.endsWith(".dat") && имя != хранилище::имя_замка) лишние << "связи/" + имя;
     }
     return лишние;
 }

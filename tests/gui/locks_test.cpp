@@ -44,7 +44,13 @@ namespace Меню = окна::Меню;
 
 constexpr const char* держать_среда = "VREMIKS_HOLD";
 
-class Замки : public Папки {};
+class Замки : public Папки {
+  protected:
+    // While a copy of this user holds folder `первая` (from the case's folder),
+    // a start in folder `вторая` gives up, naming folder `занята_папка`.
+    void вторая_не_запускается(const QByteArray& первая, const QByteArray& вторая,
+                               const QByteArray& занята_папка);
+};
 
 // Another process that holds something while a test goes on: this test
 // program's holder below, run as user `кто` (through setpriv) or as this user,
@@ -88,6 +94,17 @@ class Держатель {
     QProcess п_;
     QByteArray вывод_;
 };
+
+void Замки::вторая_не_запускается(const QByteArray& первая, const QByteArray& вторая,
+                                  const QByteArray& занята_папка) {
+    const QString база = QDir::currentPath();
+    Держатель копия(::geteuid(), первая, "занять");
+    ASSERT_TRUE(копия.держит()) << копия.вывод();
+    ASSERT_TRUE(QDir::setCurrent(база + "/" + QFile::decodeName(вторая)));
+    EXPECT_FALSE(приложение::занять_папку());
+    EXPECT_EQ(сообщения, QStringList{занята(база + "/" + QFile::decodeName(занята_папка))});
+    ASSERT_TRUE(QDir::setCurrent(база));
+}
 
 // A reader of the card (user 4002, who may read the files but not write them,
 // in a folder he may write too) holds a lock of his own on the folder or on
@@ -230,14 +247,10 @@ TEST_F(Замки, папка_куда_ведут_ссылки_занята_до
         ASSERT_TRUE(QDir().mkdir("а"));
         for (const char* ф : {"Money.dat", "Result.dat", "Tariff.dat"})
             ASSERT_TRUE(QFile::link(QStringLiteral("../карта/") + ф, QStringLiteral("а/") + ф));
-        {
-            Держатель первая(::geteuid(), с.первая, "занять");
-            ASSERT_TRUE(первая.держит()) << первая.вывод();
-            ASSERT_TRUE(QDir::setCurrent(база + "/" + QFile::decodeName(с.вторая)));
-            EXPECT_FALSE(приложение::занять_папку());
-            EXPECT_EQ(сообщения, QStringList{занята(база + "/карта")});
-        }
+        вторая_не_запускается(с.первая, с.вторая, "карта");
+        // Once the first has gone, it runs.
         сообщения.clear();
+        ASSERT_TRUE(QDir::setCurrent(база + "/" + QFile::decodeName(с.вторая)));
         EXPECT_TRUE(приложение::занять_папку());
         EXPECT_TRUE(сообщения.isEmpty());
         приложение::освободить_папку();
@@ -334,12 +347,7 @@ TEST_F(Замки, через_вид_bindfs_вторая_копия_не_зап�
             QByteArray где;
             ~Снять() { ::umount2(где.constData(), MNT_DETACH); }
         } снять{QFile::encodeName(база + "/вид")};
-        Держатель первая(::geteuid(), "вид/д", "занять");
-        ASSERT_TRUE(первая.держит()) << первая.вывод();
-        ASSERT_TRUE(QDir::setCurrent(база + "/" + QFile::decodeName(с.вторая)));
-        EXPECT_FALSE(приложение::занять_папку());
-        EXPECT_EQ(сообщения, QStringList{занята(база + "/" + QFile::decodeName(с.вторая))});
-        ASSERT_TRUE(QDir::setCurrent(база));
+        вторая_не_запускается("вид/д", с.вторая, с.вторая);
     }
 }
 

@@ -50,16 +50,17 @@ struct Папка {
 struct Обзор {
     std::vector<Папка> папки;  // the working folder first
     std::vector<Держатель> держатели;
-    bool есть_данные = false;   // some data file is there
-    bool пишем_данные = false;  // and the user may write one
-    QString где_данные;         // the first data file's folder
+    bool есть_данные = false;             // some data file is there
+    bool пишем_данные = false;            // and the user may write one
+    QString где_данные;                   // the first data file's folder
+    bool диск_только_для_чтения = false;  // why none may be written: the disk
 };
 
 struct Состояние {
     std::vector<Держатель> держатели;
     bool занята = false;  // files are locked as they are opened
     bool только_чтение = false;
-    QString где_только_чтение;
+    QString почему_только_чтение;  // the end of the message of a save refused
 };
 
 Состояние& состояние() {
@@ -244,7 +245,11 @@ void найти(const char* имя, Обзор& обзор) {
     обзор.есть_данные = true;
     Держатель х;
     const int для_записи = место.открыть_снова(O_RDWR);
-    if (для_записи < 0) return;  // only to be read: not the user's to lock
+    // Only to be read: not the user's to lock.
+    if (для_записи < 0) {
+        if (errno == EROFS) обзор.диск_только_для_чтения = true;
+        return;
+    }
     if (!описать(для_записи, х)) {
         закрыть_молча(для_записи);
         return;
@@ -285,7 +290,10 @@ void убрать_оставленное(const Папка& папка) {
     if (обзор.есть_данные && !обзор.пишем_данные) {
         закрыть_все(обзор.держатели);
         состояние().только_чтение = true;
-        состояние().где_только_чтение = обзор.где_данные;
+        состояние().почему_только_чтение =
+            обзор.диск_только_для_чтения
+                ? QStringLiteral("папка «%1» на диске только для чтения").arg(обзор.где_данные)
+                : QStringLiteral("вам нельзя писать в её файлы в папке «%1»").arg(обзор.где_данные);
         return {Замок::Только_чтение, обзор.где_данные};
     }
     for (std::size_t i = 0; i < обзор.папки.size(); ++i) {
@@ -403,8 +411,8 @@ void проверить_запись(const Место& место) {
     if (!состояние().только_чтение) return;
     throw Сбой(сбой::Доступ_запрещен,
                QStringLiteral("Файл «%1» не записан: эта копия программы только читает данные "
-                              "карты, потому что вам нельзя писать в её файлы в папке «%2»")
-                   .arg(QString::fromLatin1(место.имя_данных()), состояние().где_только_чтение));
+                              "карты, потому что %2")
+                   .arg(QString::fromLatin1(место.имя_данных()), состояние().почему_только_чтение));
 }
 
 }  // namespace хранилище

@@ -33,6 +33,7 @@
 #include "users_support.h"
 #include "windows/card.h"
 #include "windows/menu.h"
+#include "windows/report.h"
 
 namespace {
 
@@ -204,6 +205,43 @@ TEST_F(Замки, файл_замка_как_у_данных_и_без_дост
         новый_случай();
         пройти(с, {"д"});
     }
+}
+
+// On a disk mounted read-only no file may be written, root's neither: the
+// copy holds no lock, shows the report, and a save says that the disk is
+// read-only.
+TEST_F(Замки, на_диске_только_для_чтения_копия_только_читает) {
+    if (!под_root()) GTEST_SKIP() << "монтировать диск нужно root";
+    ASSERT_TRUE(QDir().mkdir("диск"));
+    const QByteArray диск = QFile::encodeName(QDir::currentPath() + "/диск");
+    ASSERT_EQ(::mount("tmpfs", диск.constData(), "tmpfs", 0, "size=1m"), 0) << std::strerror(errno);
+    struct Снять {
+        QByteArray где;
+        ~Снять() { ::umount2(где.constData(), MNT_DETACH); }
+    } снять{диск};
+    три_файла(диск, 0, 0, 0644);
+    ASSERT_EQ(::mount(nullptr, диск.constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr), 0);
+    const QString база = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(QFile::decodeName(диск)));
+
+    EXPECT_TRUE(приложение::занять_папку());
+    EXPECT_TRUE(сообщения.isEmpty());
+    в_меню();
+    нажать(Меню::Отчет3);
+    EXPECT_NE(окно(окна::Отчет11::имя), nullptr);
+    нажать(окна::Отчет11::Возврат);
+    нажать(Меню::Кредит);
+    ввести(Ввод_кредита::Кредит2, "250");
+    нажать(Ввод_кредита::да);
+    EXPECT_EQ(сообщения,
+              QStringList{общее(сбой::Доступ_запрещен,
+                                QStringLiteral("Файл «Money.dat» не записан: эта копия программы "
+                                               "только читает данные карты, потому что папка «") +
+                                    QFile::decodeName(диск) +
+                                    QStringLiteral("» на диске только для чтения"))});
+    EXPECT_EQ(тест::байты_файла("Money.dat"), тест::байты_денег(100, 0));
+    приложение::освободить_папку();
+    ASSERT_TRUE(QDir::setCurrent(база));
 }
 
 // A folder the user may write but not list (0300): the first copy holds it,

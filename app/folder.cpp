@@ -1,6 +1,5 @@
 #include "app/folder.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QDir>
@@ -10,6 +9,7 @@
 #include "common/failure.h"
 #include "forms/message.h"
 #include "store/files.h"
+#include "store/place.h"
 
 namespace приложение {
 
@@ -21,19 +21,6 @@ bool есть_данные(const QString& папка) {
         if (QFileInfo::exists(п.filePath(QString::fromLatin1(имя)))) return true;
     }
     return false;
-}
-
-// Makes the folder and those above it that are missing, each with the mode the
-// data folders of a desktop take (the user's alone). The error of the first
-// that could not be made, or 0.
-int создать_папку(const QString& путь) {
-    QString до;
-    for (const QString& часть : QDir::cleanPath(путь).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        до += u'/' + часть;
-        if (QFileInfo(до).isDir()) continue;
-        if (::mkdir(QFile::encodeName(до).constData(), 0700) != 0 && errno != EEXIST) return errno;
-    }
-    return QFileInfo(до).isDir() ? 0 : ENOTDIR;
 }
 
 }  // namespace
@@ -56,14 +43,22 @@ bool войти_в_папку_данных(bool из_меню_запущена) 
     if (!из_меню_запущена) return true;
     const Выбор_папки выбор =
         папка_для_меню(QDir::homePath(), qEnvironmentVariable("XDG_DATA_HOME"));
-    int ошибка = выбор.создать ? создать_папку(выбор.папка) : 0;
-    if (ошибка == 0 && ::chdir(QFile::encodeName(выбор.папка).constData()) != 0) ошибка = errno;
-    if (ошибка == 0) return true;
-    const Сбой сбой(сбой::номер_для_errno(ошибка));
-    формы::сообщить(QStringLiteral("Папку данных «%1» не удалось открыть (ошибка %2: %3). "
-                                   "Программа закрывается, ничего не записав.")
-                        .arg(QDir::toNativeSeparators(выбор.папка), QString::number(сбой.номер()),
-                             сбой.описание()));
+    // Reached as the data files are, and entered by its descriptor: the folder
+    // checked is the folder the program works in.
+    try {
+        const int папка = хранилище::открыть_папку(
+            QFile::encodeName(QDir::cleanPath(выбор.папка)).toStdString(), выбор.создать);
+        const int r = ::fchdir(папка);
+        const int код = errno;
+        ::close(папка);
+        if (r != 0) throw Сбой(сбой::номер_для_errno(код));
+        return true;
+    } catch (const Сбой& с) {
+        формы::сообщить(QStringLiteral("Папку данных «%1» не удалось открыть (ошибка %2: %3). "
+                                       "Программа закрывается, ничего не записав.")
+                            .arg(QDir::toNativeSeparators(выбор.папка), QString::number(с.номер()),
+                                 с.описание()));
+    }
     return false;
 }
 

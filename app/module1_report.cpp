@@ -32,6 +32,7 @@
 #include "report/report.h"
 #include "store/codec.h"
 #include "store/files.h"
+#include "store/whole_file.h"
 #include "windows/charts.h"
 #include "windows/report.h"
 #include "windows/undo_question.h"
@@ -382,15 +383,19 @@ void Сохранение_отчета() {
         QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"));
     if (путь.isEmpty()) return;
     const std::string файл = QFile::encodeName(путь).toStdString();
-    if (хранилище::файл_данных(файл)) {
+    const auto не_данные = [&](const QString& куда) {
         формы::сообщить(QStringLiteral("Отчет не сохранен: «%1» — файл данных программы, отчет "
                                        "не может его заменить. Выберите другое имя файла.")
-                            .arg(путь_для_глаз(путь)));
+                            .arg(путь_для_глаз(куда)));
+    };
+    if (хранилище::файл_данных(файл)) {
+        не_данные(путь);
         return;
     }
+    хранилище::Записано записано;
     try {
         const QByteArray таблица = таблица_показанного(*строки);
-        хранилище::записать_целиком(
+        записано = хранилище::записать_целиком(
             файл, std::span(reinterpret_cast<const std::uint8_t*>(таблица.constData()),
                             static_cast<std::size_t>(таблица.size())));
     } catch (const Сбой& с) {
@@ -398,5 +403,11 @@ void Сохранение_отчета() {
                             .arg(путь_для_глаз(путь), с.описание(), QString::number(с.номер())));
         return;
     }
-    формы::сообщить(QStringLiteral("Отчет сохранен в файл «%1».").arg(путь_для_глаз(путь)));
+    // Named as the file really is: a link chosen leads to it.
+    if (записано.файл_данных) {
+        не_данные(записано.путь);
+        return;
+    }
+    формы::сообщить(
+        QStringLiteral("Отчет сохранен в файл «%1».").arg(путь_для_глаз(записано.путь)));
 }

@@ -12,8 +12,10 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "store/bytes.h"
 #include "store/codec.h"
 #include "store/place.h"
 #include "store/records.h"
@@ -93,19 +95,11 @@ class Файл_записей {
     void закрыть();
 
   private:
-    // Bytes written at a place, kept until закрыть() for a file that is replaced.
-    struct Правка {
-        std::int64_t начало;
-        std::vector<std::uint8_t> байты;
-    };
-
     std::int64_t смещение(int n) const;
     void писать_на_месте(std::int64_t начало, std::span<const std::uint8_t> слоты);
     void сохранить(int старый);
-    bool заменить(int старый);
-    bool перенести_свойства(int старый, int новый);
+    std::pair<std::int64_t, std::int64_t> данные_с(int старый, std::int64_t где);
     void перенести_байты(int старый, int новый);
-    void править_на_месте();
 
     Место место_;
     int fd_ = -1;
@@ -194,21 +188,6 @@ class Файл {
   private:
     Файл_записей файл_;
 };
-
-// Puts `байты` into the file `путь` (any folder), replacing it whole or not at
-// all as the data files are replaced: a file beside it under the program's own
-// hidden temporary name, synced and renamed over it. An existing file must be a
-// regular one that may be written; it keeps its mode and, where the user may
-// give them, its group and owner, and a symbolic link to it stays a link. A new
-// file gets the rights the user's umask leaves. Nothing of the user's is
-// removed. A failure is a numbered Сбой and leaves the old file, or no file, as
-// it was.
-void записать_целиком(const std::string& путь, std::span<const std::uint8_t> байты);
-
-// Whether `путь` is one of the program's data files: named as one of them (in any
-// folder, whatever the letter case), or the very file one of them in the working
-// folder is, reached by a link or another name.
-bool файл_данных(const std::string& путь);
 
 using Файл_денег = Файл<Тип_деньги>;
 using Файл_сеансов = Файл<Тип_сеанс>;

@@ -30,6 +30,9 @@ class Сбой_вызовов {
     Сбой_вызовов() : Сбой_вызовов(0, Порча::Нет) {}
     // Every call named `имя` ("rename", "fsync", …) fails with `код`.
     Сбой_вызовов(const char* имя, int код);
+    // Only the first call named `имя` fails with `код`; with `и_всё_после`,
+    // every call after it fails too (a device that gave up).
+    Сбой_вызовов(const char* имя, int код, bool и_всё_после);
     ~Сбой_вызовов();
     Сбой_вызовов(const Сбой_вызовов&) = delete;
     Сбой_вызовов& operator=(const Сбой_вызовов&) = delete;

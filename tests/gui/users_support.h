@@ -24,6 +24,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/folder.h"
 #include "app/start.h"
 #include "common/error_message.h"
 #include "common/failure.h"
@@ -268,6 +269,8 @@ class Папки : public тест::Сеанс {
     //   очистка      the log cleared
     //   занять       the folder taken as at program start
     //   отчёт        the report opened from the menu: its first line shown as "отчёт: …"
+    //   отчет=ПУТЬ   the report opened and saved for a spreadsheet as ПУТЬ
+    //   меню         the data folder entered as for a start from the menu
     void шаг(const QString& что) {
         if (что.startsWith("стоимость=")) {
             в_меню();
@@ -294,6 +297,15 @@ class Папки : public тест::Сеанс {
             нажать(Меню::Отчет3);
             if (окно(окна::Отчет11::имя))
                 сообщения << QStringLiteral("отчёт: ") + окна::Отчет11::ВыводОтчета()->строка(0);
+        } else if (что.startsWith("отчет=")) {
+            const QString путь = что.mid(6);
+            формы::установить_выбор_файла([путь](const QString&, const QString&) { return путь; });
+            в_меню();
+            нажать(Меню::Отчет3);
+            if (окно(окна::Отчет11::имя)) нажать(окна::Отчет11::Сохранить);
+            формы::установить_выбор_файла({});
+        } else if (что == "меню") {
+            приложение::войти_в_папку_данных(true);
         } else if (что == "занять") {
             занят_ = приложение::занять_папку();
         } else {

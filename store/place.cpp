@@ -1,6 +1,8 @@
 #include "store/place.h"
 
+#include <linux/fs.h>
 #include <pwd.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <QFile>
@@ -47,6 +49,28 @@ QString имя_пользователя(uid_t владелец) {
     return QString::number(владелец);
 }
 
+// Whether the file system's own flags (chattr +a, +i) on the file or its folder
+// are why a write was refused, in words; empty where they are not.
+QString только_дополнение(Место& место) {
+    const auto признаки = [](int папка, const char* имя) {
+        const int fd = ::openat(папка, имя, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+        int п = 0;
+        const bool есть = fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &п) == 0;
+        if (fd >= 0) ::close(fd);
+        return есть ? п : 0;
+    };
+    if ((признаки(место.папка(), место.имя().c_str()) & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0) {
+        return QStringLiteral("файл только для дополнения или неизменяемый (chattr +a или +i)");
+    }
+    if ((признаки(место.папка(), ".") & (FS_APPEND_FL | FS_IMMUTABLE_FL)) != 0) {
+        return QStringLiteral(
+                   "папка «%1» только для дополнения или неизменяемая (chattr +a или "
+                   "+i): файл в ней нельзя ни заменить, ни записать на месте")
+            .arg(место.папка_для_сообщения());
+    }
+    return {};
+}
+
 QString причина(int код, Место& место, Этап этап) {
     switch (код) {
         case ENOSPC:
@@ -55,6 +79,9 @@ QString причина(int код, Место& место, Этап этап) {
             return QStringLiteral("диск заполнен");
         case EACCES:
         case EPERM:
+            if (код == EPERM && (этап == Этап::Запись || этап == Этап::Создание)) {
+                if (const QString к = только_дополнение(место); !к.isEmpty()) return к;
+            }
             if (этап == Этап::Создание) {
                 return QStringLiteral("нет права записи в папку «%1»")
                     .arg(место.папка_для_сообщения());

@@ -249,9 +249,11 @@ TEST_F(Ссылки, подмена_ссылки_обменом_не_ведёт_
     ::waitpid(подменщик, &статус, 0);
     const long обменяно = сделано->load();
     ::munmap(сделано, sizeof(std::atomic<long>));
+    const bool другая_цела = байты("другая/Money.dat") == тест::байты_денег(1000, 0);
     std::cout << "Обмен ссылок: " << обменяно << " обменов за " << запусков * сохранений
               << " сохранений; сохранение встретило ссылку 4002 (отказ) " << отказов
-              << " раз, записано в свою карту " << записано << ", в другую карту 0\n";
+              << " раз, записано в свою карту " << записано << "; другая карта "
+              << (другая_цела ? "не тронута" : "ИЗМЕНЕНА") << "\n";
     EXPECT_GT(обменяно, 0) << "подмена не шла";
     EXPECT_EQ(прочих, 0);
     EXPECT_EQ(байты("другая/Money.dat"), тест::байты_денег(1000, 0));
@@ -365,17 +367,25 @@ bool переименован(const std::vector<std::string>& вызовы) {
     return std::find(вызовы.begin(), вызовы.end(), "renameat") != вызовы.end();
 }
 
-// An overlay (a live system's or a container's layout) gives a file another
-// device than its folder; the rename works all the same, and is used.
+// An overlay (a live system's or a container's layout) with its lower layer on
+// another file system gives a file another device than its folder; the
+// rename works all the same, and is used.
 TEST_F(Ссылки, на_overlayfs_файл_заменяется) {
     if (!под_root()) GTEST_SKIP() << "чтобы смонтировать overlayfs, нужен root";
-    for (const char* п : {"нижняя", "верхняя", "работа", "вместе"}) ASSERT_EQ(::mkdir(п, 0755), 0);
-    три_файла("нижняя", 0, 0, 0644);
+    const char* папки[] = {"нижняя", "верхняя", "работа", "вместе"};
+    for (const char* п : папки) ASSERT_EQ(::mkdir(п, 0755), 0);
+    const auto убрать_всё = [&] {
+        ::umount2("вместе", MNT_DETACH);
+        ::umount2("нижняя", MNT_DETACH);
+        for (const char* п : папки) убрать(п);
+    };
     const QString опции = QStringLiteral("lowerdir=%1/нижняя,upperdir=%1/верхняя,workdir=%1/работа")
                               .arg(QDir::currentPath());
-    if (::mount("overlay", "вместе", "overlay", 0, QFile::encodeName(опции).constData()) != 0) {
+    if (::mount("tmpfs", "нижняя", "tmpfs", 0, "size=1m") != 0 ||
+        (три_файла("нижняя", 0, 0, 0644),
+         ::mount("overlay", "вместе", "overlay", 0, QFile::encodeName(опции).constData())) != 0) {
         const int код = errno;
-        for (const char* п : {"нижняя", "верхняя", "работа", "вместе"}) убрать(п);
+        убрать_всё();
         GTEST_SKIP() << "overlayfs не монтируется здесь: " << std::strerror(код);
     }
     const QString была = QDir::currentPath();
@@ -384,6 +394,8 @@ TEST_F(Ссылки, на_overlayfs_файл_заменяется) {
     }, папка_{};
     ASSERT_EQ(::stat("Money.dat", &файл), 0);
     ASSERT_EQ(::stat(".", &папка_), 0);
+    std::cout << "overlayfs: устройство Money.dat " << файл.st_dev << ", папки " << папка_.st_dev
+              << "\n";
     std::vector<std::string> вызовы;
     {
         тест::Сбой_вызовов счёт;
@@ -392,14 +404,11 @@ TEST_F(Ссылки, на_overlayfs_файл_заменяется) {
     }
     EXPECT_TRUE(сообщения.isEmpty()) << сообщения.join("\n").toStdString();
     EXPECT_EQ(тест::байты_файла("Money.dat"), тест::байты_денег(200, 0));
-    EXPECT_TRUE(переименован(вызовы)) << "на месте, хотя rename работает (устройства файла и "
-                                         "папки "
-                                      << (файл.st_dev == папка_.st_dev ? "равны" : "разные") << ")";
+    EXPECT_TRUE(переименован(вызовы)) << "записан на месте, хотя rename работает";
     EXPECT_EQ(в_папке("."), (QStringList{"Money.dat", "Result.dat", "Tariff.dat"}));
     ASSERT_TRUE(QDir::setCurrent(была));
-    ::umount2("вместе", MNT_DETACH);
     EXPECT_EQ(тест::байты_файла("нижняя/Money.dat"), тест::байты_денег(100, 0));
-    for (const char* п : {"нижняя", "верхняя", "работа", "вместе"}) убрать(п);
+    убрать_всё();
 }
 
 // Whether replacing works is what the rename answers: EXDEV and EBUSY (a file
@@ -478,34 +487,54 @@ TEST_F(Ссылки, без_seek_data_файл_переносится_целик
     }
 }
 
+// Sets or clears a file system flag (chattr) on `путь`; the error where the
+// file system refuses it.
+int признак(const char* путь, int какой, bool поставить) {
+    const int fd = ::open(путь, O_RDONLY | O_NONBLOCK);
+    if (fd < 0) return errno;
+    int признаки = 0;
+    int код = 0;
+    if (::ioctl(fd, FS_IOC_GETFLAGS, &признаки) != 0) код = errno;
+    признаки = поставить ? (признаки | какой) : (признаки & ~какой);
+    if (код == 0 && ::ioctl(fd, FS_IOC_SETFLAGS, &признаки) != 0) код = errno;
+    ::close(fd);
+    return код;
+}
+
 // A folder marked append-only takes no rename and no removal: the save is
-// written in place and leaves no temporary file there for good.
-TEST_F(Ссылки, папка_только_для_дополнения_пишется_на_месте) {
+// written in place and leaves no temporary file there for good. A file
+// marked so takes no write but at its end: the message says that is why.
+TEST_F(Ссылки, только_для_дополнения_пишется_на_месте_или_говорит_почему) {
     ASSERT_EQ(::mkdir("д", 0755), 0);
     три_файла("д", ::geteuid(), ::getegid(), 0644);
-    const int fd = ::open("д", O_RDONLY | O_DIRECTORY);
-    ASSERT_GE(fd, 0);
-    int признаки = 0;
-    if (::ioctl(fd, FS_IOC_GETFLAGS, &признаки) != 0 ||
-        (признаки |= FS_APPEND_FL, ::ioctl(fd, FS_IOC_SETFLAGS, &признаки)) != 0) {
-        const int код = errno;
-        ::close(fd);
+    if (const int код = признак("д", FS_APPEND_FL, true)) {
         убрать("д");
         GTEST_SKIP() << "файловая система не ставит папке chattr +a: " << std::strerror(код);
     }
     const QString была = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent("д"));
-    шаги("стоимость=200");
-    шаги("тарифы");
-    ASSERT_TRUE(QDir::setCurrent(была));
-    признаки &= ~FS_APPEND_FL;
-    ::ioctl(fd, FS_IOC_SETFLAGS, &признаки);
-    ::close(fd);
+    шаги("стоимость=200;тарифы");
     EXPECT_TRUE(сообщения.isEmpty()) << сообщения.join("\n").toStdString();
-    EXPECT_EQ(тест::байты_файла("д/Money.dat"), тест::байты_денег(200, 0));
-    EXPECT_EQ(тест::байты_файла("д/Tariff.dat"), тарифы_99());
-    EXPECT_EQ(в_папке("д"), (QStringList{"Money.dat", "Result.dat", "Tariff.dat"}));
+    EXPECT_EQ(тест::байты_файла("Money.dat"), тест::байты_денег(200, 0));
+    EXPECT_EQ(тест::байты_файла("Tariff.dat"), тарифы_99());
+    EXPECT_EQ(в_папке("."), (QStringList{"Money.dat", "Result.dat", "Tariff.dat"}));
+
+    // Money.dat itself append-only too: neither replaced nor written in place.
+    const int код_файла = признак("Money.dat", FS_APPEND_FL, true);
+    if (код_файла == 0) {
+        шаги("стоимость=300");
+        признак("Money.dat", FS_APPEND_FL, false);
+        EXPECT_EQ(сообщения,
+                  QStringList{общее(сбой::Доступ_запрещен,
+                                    "Файл «Money.dat» не записан: файл только для дополнения "
+                                    "или неизменяемый (chattr +a или +i)")});
+        EXPECT_EQ(тест::байты_файла("Money.dat"), тест::байты_денег(200, 0));
+        EXPECT_EQ(в_папке("."), (QStringList{"Money.dat", "Result.dat", "Tariff.dat"}));
+    }
+    ASSERT_TRUE(QDir::setCurrent(была));
+    признак("д", FS_APPEND_FL, false);
     убрать("д");
+    if (код_файла != 0) GTEST_SKIP() << "файлу chattr +a не ставится: " << std::strerror(код_файла);
 }
 
 // The report's table by the data files' replace path: attributes and mode

@@ -8,7 +8,7 @@
 // swapped in between the check and the use. Whose links are followed is one
 // rule (можно_следовать), applied at every hop: the links of the data files'
 // names, the folders of their targets, and every folder of a path given.
-// Also the words of a failure on a file: which file, what failed and why.
+// The words of a failure on a file are in store/messages.h.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -18,6 +18,7 @@
 #include <string>
 
 #include "common/failure.h"
+#include "store/messages.h"
 
 namespace хранилище {
 
@@ -91,20 +92,6 @@ class Место {
 // that is a link, is someone else's or may be written by others is refused (a
 // Сбой saying which). Its descriptor; a failure is a Сбой.
 int открыть_папку(const std::string& путь, bool своя);
-
-// What the program was doing with a file when it failed.
-enum class Этап { Открытие, Создание, Чтение, Запись };
-
-// The failure for an operating-system error on a data file: the number the
-// error has always had, and a description naming the file, what failed and the
-// cause in words, the folder too where the folder is the cause.
-[[noreturn]] void бросить_сбой_файла(int код, Место& место, Этап этап);
-// A folder, a device or a pipe in the place of a data file.
-[[noreturn]] void бросить_не_обычный(const Место& место);
-// A write in place that failed and whose undo failed too, or did not read back
-// as the old bytes: the file may hold the new bytes or a mix; the message says
-// so and names the file where it really lies.
-[[noreturn]] void бросить_мог_измениться(const Сбой& сбой_записи, Место& место);
 
 // The name of a temporary file the program makes beside `имя` in a save:
 // ".<имя>.<eight hex digits>.vremiks-tmp", hidden, and its own by its pattern.

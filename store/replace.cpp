@@ -1,10 +1,12 @@
 #include "store/replace.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <random>
 #include <string>
@@ -108,6 +110,27 @@ bool заменить(Место& место, int старый, const struct sta
     }
     синхронизировать_папку(место);
     return true;
+}
+
+void убрать_оставленное(int папка, const std::vector<std::string>& имена, bool только_свои) {
+    const int fd = ::openat(папка, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    DIR* список = ::fdopendir(fd);
+    if (!список) {
+        ::close(fd);
+        return;
+    }
+    while (const dirent* запись = ::readdir(список)) {
+        const std::string имя = запись->d_name;
+        const bool наш = std::any_of(имена.begin(), имена.end(),
+                                     [&](const std::string& н) { return временный_для(имя, н); });
+        struct stat о;
+        if (наш && ::fstatat(fd, имя.c_str(), &о, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(о.st_mode) &&
+            (!только_свои || о.st_uid == ::geteuid())) {
+            ::unlinkat(fd, имя.c_str(), 0);
+        }
+    }
+    ::closedir(список);
 }
 
 }  // namespace хранилище

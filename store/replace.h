@@ -13,6 +13,8 @@
 #include <sys/stat.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "store/place.h"
 
@@ -31,5 +33,11 @@ namespace хранилище {
 // other failure is a Сбой on `место`, and the old file stays.
 bool заменить(Место& место, int старый, const struct stat* о,
               const std::function<void(int новый)>& наполнить);
+
+// Removes what saves killed before their rename left in the folder `папка`
+// (a descriptor, O_PATH will do): regular files under the program's own pattern
+// of temporary names for one of `имена` (store/place.h), and with `только_свои`
+// only those of the user's own. Nothing else of anyone's is touched.
+void убрать_оставленное(int папка, const std::vector<std::string>& имена, bool только_свои);
 
 }  // namespace хранилище

@@ -1,6 +1,5 @@
 #include "store/whole_file.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <strings.h>
 #include <sys/file.h>
@@ -51,29 +50,6 @@ bool один_из_рабочих(int fd) {
     return false;
 }
 
-// A save of this name killed before its rename left its temporary file: the
-// next save into the folder removes it. Only regular files of the user's under
-// the program's own pattern for this very name.
-void убрать_оставленное(const Место& место) {
-    const int fd = ::openat(место.папка(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    DIR* список = ::fdopendir(fd);
-    if (!список) {
-        ::close(fd);
-        return;
-    }
-    while (const dirent* запись = ::readdir(список)) {
-        const std::string имя = запись->d_name;
-        if (!временный_для(имя, место.имя())) continue;
-        struct stat о;
-        if (::fstatat(fd, имя.c_str(), &о, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(о.st_mode) &&
-            о.st_uid == ::geteuid()) {
-            ::unlinkat(fd, имя.c_str(), 0);
-        }
-    }
-    ::closedir(список);
-}
-
 }  // namespace
 
 bool держит_другая_копия(int fd) {
@@ -118,7 +94,9 @@ bool файл_данных(const std::string& путь) {
             бросить_сбой_файла(errno, место, Этап::Запись);
         }
     }
-    убрать_оставленное(место);
+    // A save of this name killed before its rename left its temporary file
+    // here: the next save into the folder removes it, only the user's own.
+    убрать_оставленное(место.папка(), {место.имя()}, true);
     const auto наполнить = [&](int новый) { писать_байты(новый, 0, байты, место); };
     if (!заменить(место, fd, fd >= 0 ? &о : nullptr, наполнить)) {
         править_на_месте(место, fd < 0, {Правка{0, {байты.begin(), байты.end()}}},

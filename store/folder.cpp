@@ -17,6 +17,7 @@
 #include "common/failure.h"
 #include "store/files.h"
 #include "store/place.h"
+#include "store/replace.h"
 #include "store/system.h"
 
 namespace хранилище {
@@ -260,30 +261,6 @@ void найти(const char* имя, Обзор& обзор) {
     добавить(обзор.держатели, std::move(х));
 }
 
-// Temporary files of a save that a copy which died left behind, recognised by
-// their names; only regular files are removed.
-void убрать_оставленное(const Папка& папка) {
-    const int fd = вызовы().openat(папка.fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
-    // A folder that may not be listed keeps them.
-    if (fd < 0) return;
-    DIR* список = ::fdopendir(fd);
-    if (!список) {
-        закрыть_молча(fd);
-        return;
-    }
-    while (const dirent* запись = ::readdir(список)) {
-        const std::string имя = запись->d_name;
-        const bool наш = std::any_of(папка.имена.begin(), папка.имена.end(),
-                                     [&](const std::string& н) { return временный_для(имя, н); });
-        struct stat о;
-        if (наш && вызовы().fstatat(fd, имя.c_str(), &о, AT_SYMLINK_NOFOLLOW) == 0 &&
-            S_ISREG(о.st_mode)) {
-            вызовы().unlinkat(fd, имя.c_str(), 0);
-        }
-    }
-    ::closedir(список);
-}
-
 Занятие взять(Обзор& обзор) {
     // A copy that may write none of the card's data holds nothing: its lock
     // would only stand in the way of those who may.
@@ -340,7 +317,10 @@ void убрать_оставленное(const Папка& папка) {
     }
     д.clear();
     for (const Держатель& х : взятые) {
-        if (х.папка >= 0) убрать_оставленное(обзор.папки[static_cast<std::size_t>(х.папка)]);
+        if (х.папка >= 0) {
+            const Папка& папка = обзор.папки[static_cast<std::size_t>(х.папка)];
+            убрать_оставленное(папка.fd, папка.имена, false);
+        }
     }
     состояние().держатели = std::move(взятые);
     состояние().занята = true;

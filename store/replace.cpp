@@ -113,11 +113,12 @@ bool заменить(Место& место, int старый, const struct sta
 }
 
 void убрать_оставленное(int папка, const std::vector<std::string>& имена, bool только_свои) {
-    const int fd = ::openat(папка, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const int fd = вызовы().openat(папка, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
+    // A folder that may not be listed keeps them.
     if (fd < 0) return;
     DIR* список = ::fdopendir(fd);
     if (!список) {
-        ::close(fd);
+        закрыть_молча(fd);
         return;
     }
     while (const dirent* запись = ::readdir(список)) {
@@ -125,9 +126,9 @@ void убрать_оставленное(int папка, const std::vector<std::
         const bool наш = std::any_of(имена.begin(), имена.end(),
                                      [&](const std::string& н) { return временный_для(имя, н); });
         struct stat о;
-        if (наш && ::fstatat(fd, имя.c_str(), &о, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(о.st_mode) &&
-            (!только_свои || о.st_uid == ::geteuid())) {
-            ::unlinkat(fd, имя.c_str(), 0);
+        if (наш && вызовы().fstatat(fd, имя.c_str(), &о, AT_SYMLINK_NOFOLLOW) == 0 &&
+            S_ISREG(о.st_mode) && (!только_свои || о.st_uid == ::geteuid())) {
+            вызовы().unlinkat(fd, имя.c_str(), 0);
         }
     }
     ::closedir(список);

@@ -55,29 +55,19 @@ const формы::Окно& таблица() {
     return о;
 }
 
-QString& заданный_вопрос() {
-    static QString в;
-    return в;
-}
-
-void показать_вопрос(QWidget* окно) {
-    Вопрос.в(окно)->setText(заданный_вопрос());
-    формы::описать_окно(окно, формы::Роль_окна::Диалог, заданный_вопрос());
-}
-
 }  // namespace
 
+// The question lives in the window: unloaded, it is gone with it, and the next
+// window opens empty until it is asked again.
 void задать(const QString& вопрос) {
-    заданный_вопрос() = вопрос;
-    if (QWidget* окно = формы::найти(имя)) показать_вопрос(окно);
+    QWidget* окно = формы::загрузить(имя);
+    Вопрос.в(окно)->setText(вопрос);
+    формы::описать_окно(окно, формы::Роль_окна::Диалог, вопрос);
 }
 
 QWidget* создать() {
     QWidget* окно = формы::построить(таблица());
     Вопрос.в(окно)->setAlignment(Qt::AlignCenter);
-    показать_вопрос(окно);
-    // The question is this showing's: a window built again starts as designed.
-    заданный_вопрос().clear();
     // The report beneath takes no clicks until the question is answered.
     окно->setWindowModality(Qt::ApplicationModal);
     Нет.в(окно)->setFocus();

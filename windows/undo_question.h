@@ -16,8 +16,9 @@ inline const формы::Элемент_окна<QLabel> Вопрос{имя, QS
 inline const формы::Элемент_окна<QPushButton> Нет{имя, QStringLiteral("Нет")};
 inline const формы::Элемент_окна<QPushButton> Да{имя, QStringLiteral("Да")};
 
-// The question the window asks, from when it opens next (and at once in a window
-// already open); screen readers are told it as what the window asks.
+// Puts the question in the window, loading it when it is not open, for it to be
+// shown next; screen readers are told it as what the window asks. The window
+// holds it until it is unloaded.
 void задать(const QString& вопрос);
 
 }  // namespace окна::Вопрос_отмена

@@ -6,6 +6,7 @@
 #include "forms/forms.h"
 #include "windows/clear_question.h"
 #include "windows/help.h"
+#include "windows/windows.h"
 
 namespace окна::Меню {
 
@@ -97,10 +98,15 @@ const формы::Окно& таблица() {
 
 QWidget* создать() {
     QWidget* окно = формы::построить(таблица());
-    // The first button of the window would have the focus: the clearing.
+    // The first button of the window would have the focus: the clearing. The
+    // commands the focus comes back to are those of the windows whose rows say so.
     const QString& команда = последняя_команда();
-    for (const Кнопка* кнопка : {&Тарифы1, &Кредит, &Старт, &Отчет3}) {
-        if (кнопка->имя() == команда) кнопка->в(окно)->setFocus();
+    for (const Окно_программы& о : все()) {
+        if (!о.фокус_на_команде) continue;
+        for (const Кнопка* кнопка : о.открывают) {
+            if (кнопка && кнопка->окно() == имя && кнопка->имя() == команда)
+                кнопка->в(окно)->setFocus();
+        }
     }
     return окно;
 }

@@ -82,9 +82,9 @@ std::span<const Окно_программы> все() {
          .создать = Справка::создать,
          .снимок = "09-help",
          .открывают = {&Меню::Вызов_справки, &Ввод_данных::CommandButton1, &Итог::CommandButton3},
+         // It opens on its text, where Enter does nothing.
          .назад = &Справка::Выход_справка,
-         .по_escape = Клавиша::Назад,
-         .по_enter = &Справка::Выход_справка},
+         .по_escape = Клавиша::Назад},
         // Nothing in it takes the focus: a screen reader says its text with its caption.
         {.имя = Права::имя,
          .создать = Права::создать,

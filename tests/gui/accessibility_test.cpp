@@ -13,6 +13,7 @@
 
 #include "app/module1.h"
 #include "common/days.h"
+#include "roads_support.h"
 #include "session_support.h"
 #include "support.h"
 #include "tariffs/table.h"
@@ -36,7 +37,7 @@ namespace {
 
 using тест::GUI;
 
-class Диктор : public GUI {
+class Диктор : public тест::Дороги {
   protected:
     // The window on its own, as it opens from its design.
     QWidget* открыть(const QString& имя) {
@@ -283,36 +284,39 @@ TEST_F(Диктор, окно_карты_не_читает_своё_поле_п�
     EXPECT_EQ(поле->text(QAccessible::Value), "500,5");
 }
 
+// Coming back from the window of any command, the menu has its focus on that
+// command: by the row of the window, where the menu closes for it.
 TEST_F(Диктор, меню_открывается_на_вводе_времени_и_возвращает_к_выбранной_команде) {
-    struct Случай {
-        const Меню::Кнопка& команда;
-        std::function<void()> вернуться;
-    };
-    const Случай случаи[] = {
-        {Меню::Старт,
-         [this] {
-             нажать(Ввод_данных::OK);
-             нажать(Итог::Выход);
-         }},
-        {Меню::Тарифы1, [this] { нажать(Тарифы::Продолжение); }},
-        {Меню::Кредит, [this] { нажать(Ввод_кредита::нет); }},
-        {Меню::Отчет3, [this] { нажать(Отчет11::Возврат); }},
-    };
     const auto в_фокусе = [this] {
         активное(окна::Меню::имя);
         return владелец(QApplication::focusWidget());
     };
     в_меню();
     EXPECT_EQ(в_фокусе(), Меню::Старт.имя());
-    for (const Случай& с : случаи) {
-        SCOPED_TRACE(с.команда.имя().toStdString());
-        нажать(с.команда);
-        с.вернуться();
-        EXPECT_EQ(в_фокусе(), с.команда.имя());
-        QAccessibleInterface* кнопка = интерфейс(с.команда());
+    int закрывших_меню = 0;
+    for (const окна::Окно_программы& о : окна::все()) {
+        const окна::Кнопка* команда = тест::команда_меню(о);
+        if (!команда) {
+            EXPECT_FALSE(о.фокус_на_команде) << о.имя.toStdString()
+                                             << ": фокус возвращается к команде меню, но ни одна "
+                                                "команда меню окно не открывает";
+            continue;
+        }
+        SCOPED_TRACE(о.имя.toStdString());
+        нажать(*команда);
+        if (!видимые().contains(окна::Меню::имя)) {
+            ++закрывших_меню;
+            EXPECT_TRUE(о.фокус_на_команде)
+                << "меню закрылось для окна " << о.имя.toStdString()
+                << ": в его строке (windows/windows.cpp) нужно .фокус_на_команде = true";
+        }
+        вернуться_в_меню();
+        EXPECT_EQ(в_фокусе(), команда->имя());
+        QAccessibleInterface* кнопка = интерфейс((*команда)());
         ASSERT_NE(кнопка, nullptr);
         EXPECT_TRUE(кнопка->state().focused);
     }
+    EXPECT_GT(закрывших_меню, 0);
     // A new run starts on the everyday command again, and Enter there opens the
     // entry window, never the clearing.
     новый_случай();

@@ -22,6 +22,7 @@
 #include <set>
 
 #include "forms/lines_view.h"
+#include "roads_support.h"
 #include "support.h"
 #include "windows/card.h"
 #include "windows/clear_question.h"
@@ -88,7 +89,7 @@ QString доступное_имя(QWidget* w) {
     return и ? и->text(QAccessible::Name) : QString();
 }
 
-class Облик : public GUI {
+class Облик : public тест::Дороги {
   protected:
     // Each window on its own, as it opens from its design.
     QWidget* открыть(const QString& окно) {
@@ -363,51 +364,57 @@ TEST_F(Облик, tab_обходит_каждое_окно_в_порядке_ч
     }
 }
 
-// Enter presses the button that has the focus; the default button of a window
-// stays its default after the focus has passed over it.
-TEST_F(Облик, enter_нажимает_кнопку_с_фокусом) {
-    using Кнопка = формы::Элемент_окна<QPushButton>;
-    struct Случай {
-        const Кнопка& команда;  // in the menu
-        const Кнопка& кнопка;
-        QStringList после;
-    };
-    const Случай случаи[] = {
-        {Меню::Удаление1, Вопрос_удаление::нет2, {окна::Меню::имя}},
-        {Меню::Вызов_справки, Справка::Выход_справка, {окна::Меню::имя}},
-        {Меню::Кредит, Ввод_кредита::нет, {окна::Меню::имя}},
-        {Меню::Тарифы1, Тарифы::Продолжение, {окна::Меню::имя}},
-        {Меню::Отчет3, Отчет11::Возврат, {окна::Меню::имя}},
-    };
-    for (const Случай& с : случаи) {
-        SCOPED_TRACE(с.кнопка.имя().toStdString());
-        в_меню();
-        нажать(с.команда);
-        QWidget* о = окно(с.кнопка.окно());
-        ASSERT_NE(о, nullptr);
-        о->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(о));
-        QPushButton* кнопка = с.кнопка();
-        кнопка->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(кнопка, Qt::Key_Return);
-        тест::обработать_события();
-        EXPECT_EQ(видимые(), с.после);
-        формы::закончить_программу(0);
-        тест::обработать_события();
-        формы::сбросить_окончание();
+// The window's own push buttons that Tab reaches, by name.
+QStringList кнопки_под_tab(QWidget* окно) {
+    QStringList имена;
+    for (QWidget* w : элементы(окно)) {
+        if (qobject_cast<QPushButton*>(w) && (w->focusPolicy() & Qt::TabFocus) &&
+            w->isVisibleTo(окно) && w->isEnabled())
+            имена << имя(w);
     }
-    // The result window opens with the way out in focus: Enter leaves it.
-    в_меню();
-    нажать(Меню::Старт);
-    нажать(Ввод_данных::OK);
-    ASSERT_EQ(видимые(), QStringList{окна::Итог::имя});
-    открытое(окна::Итог::имя)->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(окно(окна::Итог::имя)));
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-    тест::обработать_события();
-    EXPECT_EQ(видимые(), QStringList{окна::Меню::имя});
+    return имена;
+}
+
+// Enter presses the button that has the focus, in every window, reached as the
+// user reaches it; as a window opens, it presses the button the window's row
+// names (or nothing). The default button of a window stays its default after
+// the focus has passed over it.
+TEST_F(Облик, enter_нажимает_кнопку_с_фокусом) {
+    for (const окна::Окно_программы& о : окна::все()) {
+        SCOPED_TRACE(о.имя.toStdString());
+        const тест::Дорога путь = тест::дорога(о.имя);
+        SCOPED_TRACE(тест::описание(путь));
+        // As the window opens.
+        новый_случай_с_данными();
+        QWidget* w = пройти(путь, о.имя);
+        const QStringList кнопки = кнопки_под_tab(w);
+        QTest::keyClick(в_фокусе(w), Qt::Key_Return);
+        тест::обработать_события();
+        const тест::Итог_шага по_клавише = итог();
+        новый_случай_с_данными();
+        пройти(путь, о.имя);
+        if (о.по_enter) нажать(*о.по_enter);
+        тест::сравнить(по_клавише, итог());
+
+        for (const QString& кнопка : кнопки) {
+            SCOPED_TRACE(кнопка.toStdString());
+            новый_случай_с_данными();
+            QWidget* окно_ = пройти(путь, о.имя);
+            QWidget* фокус = окно_->findChild<QPushButton*>(кнопка);
+            фокус->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(фокус, Qt::Key_Return);
+            тест::обработать_события();
+            const тест::Итог_шага нажата_клавишей = итог();
+            новый_случай_с_данными();
+            пройти(путь, о.имя);
+            нажать(о.имя, кнопка);
+            тест::сравнить(нажата_клавишей, итог());
+        }
+    }
 
     // "ok" stays the entry window's default when Tab has passed over it.
+    новый_случай();
+    в_меню();
     нажать(Меню::Старт);
     QWidget* ввод = окно(окна::Ввод_данных::имя);
     ввод->activateWindow();
@@ -471,69 +478,71 @@ TEST_F(Облик, элементы_названы_для_экранного_д�
     }
 }
 
-// Escape goes back where the window's own way back goes, in the windows whose
-// way back loses nothing: the report, help and credits, the card value and the
-// question. The entry window and the tariff editor, which hold what was typed,
-// stay as they are.
+// The window's own boxes that take the focus, by name.
+QStringList поля_с_фокусом(QWidget* окно) {
+    QStringList имена;
+    for (QWidget* w : элементы(окно)) {
+        const bool поле = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
+                          qobject_cast<QPlainTextEdit*>(w) ||
+                          dynamic_cast<формы::Просмотр_строк*>(w);
+        if (поле && w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(окно) && w->isEnabled())
+            имена << имя(w);
+    }
+    return имена;
+}
+
+// Escape does what the window's row says, by every road to it, from the focus
+// as the window opens and from each of its boxes: in the windows whose way back
+// loses nothing (the report, help, the card value, the questions, the charts) it
+// goes where that way back goes, and the credits close as their frame closes
+// them; the windows that hold what was typed stay as they are.
 TEST_F(Облик, escape_ведёт_туда_же_куда_кнопка_назад) {
-    using Кнопка = формы::Элемент_окна<QPushButton>;
-    struct Случай {
-        const char* что;
-        std::vector<const Кнопка*> путь;  // pressed from the menu on
-        QString окно;                     // where Escape is pressed
-        QString фокус;                    // the control that has the focus then
-        QStringList после;
-    };
-    const Случай случаи[] = {
-        {"отчёт", {&Меню::Отчет3}, окна::Отчет11::имя, Отчет11::ВыводОтчета, {окна::Меню::имя}},
-        {"справка над меню",
-         {&Меню::Вызов_справки},
-         окна::Справка::имя,
-         Справка::TextBox1,
-         {окна::Меню::имя}},
-        {"справка над вводом",
-         {&Меню::Старт, &Ввод_данных::CommandButton1},
-         окна::Справка::имя,
-         Справка::Выход_справка,
-         {окна::Ввод_данных::имя}},
-        {"права над вводом",
-         {&Меню::Старт, &Ввод_данных::Фигу_вам},
-         окна::Права::имя,
-         {},
-         {окна::Ввод_данных::имя}},
-        {"права над итогом",
-         {&Меню::Старт, &Ввод_данных::OK, &Итог::CommandButton2},
-         окна::Права::имя,
-         {},
-         {окна::Итог::имя}},
-        {"стоимость карты",
-         {&Меню::Кредит},
-         окна::Ввод_кредита::имя,
-         Ввод_кредита::Кредит2,
-         {окна::Меню::имя}},
-        {"вопрос", {&Меню::Удаление1}, окна::Вопрос_удаление::имя, {}, {окна::Меню::имя}},
-        {"ввод остаётся",
-         {&Меню::Старт},
-         окна::Ввод_данных::имя,
-         Ввод_данных::час_нач,
-         {окна::Ввод_данных::имя}},
-        {"редактор тарифов остаётся", {&Меню::Тарифы1}, окна::Тарифы::имя, {}, {окна::Тарифы::имя}},
-    };
-    for (const Случай& с : случаи) {
-        SCOPED_TRACE(с.что);
-        новый_случай();
-        в_меню();
-        for (const Кнопка* к : с.путь) нажать(*к);
-        QWidget* о = открытое(с.окно);
-        о->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(о));
-        if (!с.фокус.isEmpty()) о->findChild<QWidget*>(с.фокус)->setFocus(Qt::TabFocusReason);
-        QWidget* где = QApplication::focusWidget() ? QApplication::focusWidget() : о;
-        QTest::keyClick(где, Qt::Key_Escape);
+    using Клавиша = окна::Клавиша_escape;
+    const auto нажать_escape = [this](QWidget* окно_, const QString& из) {
+        if (!из.isEmpty()) окно_->findChild<QWidget*>(из)->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(в_фокусе(окно_), Qt::Key_Escape);
         тест::обработать_события();
-        EXPECT_EQ(видимые(), с.после);
         EXPECT_FALSE(закончена());
         EXPECT_TRUE(сообщения.isEmpty());
+    };
+    for (const окна::Окно_программы& о : окна::все()) {
+        SCOPED_TRACE(о.имя.toStdString());
+        for (const тест::Дорога& путь : тест::дороги(о.имя)) {
+            SCOPED_TRACE(тест::описание(путь));
+            новый_случай_с_данными();
+            QWidget* w = пройти(путь, о.имя);
+            const QStringList до = видимые();
+            const QStringList откуда = QStringList{QString()} + поля_с_фокусом(w);
+            if (о.по_escape == Клавиша::Ничего) {
+                for (const QString& из : откуда) {
+                    SCOPED_TRACE(из.toStdString());
+                    нажать_escape(w, из);
+                    EXPECT_EQ(видимые(), до);
+                }
+                continue;
+            }
+            QStringList закрыто = до;
+            закрыто.removeAll(о.имя);
+            тест::Итог_шага назад;
+            if (о.по_escape == Клавиша::Назад) {
+                ASSERT_NE(о.назад, nullptr) << "Escape ведёт назад, а дороги назад у окна нет";
+                новый_случай_с_данными();
+                пройти(путь, о.имя);
+                нажать(*о.назад);
+                назад = итог();
+                EXPECT_NE(назад.видимые, до);
+            }
+            for (const QString& из : откуда) {
+                SCOPED_TRACE(из.toStdString());
+                новый_случай_с_данными();
+                нажать_escape(пройти(путь, о.имя), из);
+                if (о.по_escape == Клавиша::Назад) {
+                    тест::сравнить(итог(), назад);
+                } else {
+                    EXPECT_EQ(видимые(), закрыто);
+                }
+            }
+        }
     }
 }
 

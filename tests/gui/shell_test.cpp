@@ -1,10 +1,12 @@
 // The window flow of the shell: title, menu, the end of the program.
 
 #include <QWindow>
+#include <algorithm>
 
 #include "support.h"
 #include "windows/menu.h"
 #include "windows/title.h"
+#include "windows/windows.h"
 
 namespace Меню = окна::Меню;
 namespace Титул = окна::Титул;
@@ -27,27 +29,63 @@ TEST_F(GUI, старт_показывает_только_титул_а_глав�
     EXPECT_FALSE(тест::файл_есть("Tariff.dat"));
 }
 
+// The menu holds its seven designed commands in the order the help lists them,
+// and besides them only the commands of windows of the list: every button of the
+// menu, top to bottom, is compared, so that a button too many or missing fails.
 TEST_F(GUI, меню_держит_семь_кнопок_в_порядке_справки) {
+    struct Команда {
+        QString имя, надпись;
+    };
+    const Команда задуманные[] = {
+        {Меню::Удаление1, "Очистка базы данных"},
+        {Меню::Тарифы1, "Часовые тарифы"},
+        {Меню::Кредит, "Стоимость карты"},
+        {Меню::Старт, "Ввод времени работы"},
+        {Меню::Отчет3, "Отчет"},
+        {Меню::Вызов_справки, "Справка"},
+        {Меню::Выход1, "Выход"},
+    };
+    // The commands that open a window of the list, by its row, and the end.
+    QStringList из_списка = {Меню::Выход1};
+    for (const окна::Окно_программы& о : окна::все()) {
+        for (const окна::Кнопка* кнопка : о.открывают) {
+            if (кнопка && кнопка->окно() == окна::Меню::имя) из_списка << кнопка->имя();
+        }
+    }
     в_меню();
     QWidget* меню = окно(окна::Меню::имя);
     ASSERT_NE(меню, nullptr);
     EXPECT_EQ(меню->windowTitle(), "Меню");
-    const QStringList имена = {Меню::Удаление1, Меню::Тарифы1,       Меню::Кредит, Меню::Старт,
-                               Меню::Отчет3,    Меню::Вызов_справки, Меню::Выход1};
-    const QStringList надписи = {"Очистка базы данных",
-                                 "Часовые тарифы",
-                                 "Стоимость карты",
-                                 "Ввод времени работы",
-                                 "Отчет",
-                                 "Справка",
-                                 "Выход"};
-    int прежний_верх = -1;
-    for (int i = 0; i < имена.size(); ++i) {
-        auto* к = меню->findChild<QAbstractButton*>(имена[i]);
-        ASSERT_NE(к, nullptr) << имена[i].toStdString();
-        EXPECT_EQ(к->text(), надписи[i]);
-        EXPECT_GT(к->y(), прежний_верх);
-        прежний_верх = к->y();
+    QList<QAbstractButton*> кнопки = меню->findChildren<QAbstractButton*>();
+    std::sort(кнопки.begin(), кнопки.end(),
+              [](const QAbstractButton* а, const QAbstractButton* б) { return а->y() < б->y(); });
+    QStringList имена, надписи;
+    for (const QAbstractButton* к : кнопки) {
+        имена << к->objectName();
+        надписи << к->text();
+    }
+    QStringList ожидаемые = из_списка;
+    ожидаемые.sort();
+    QStringList есть = имена;
+    есть.sort();
+    EXPECT_EQ(есть, ожидаемые) << "кнопки меню и команды меню в строках окон (windows/windows.cpp)";
+    // The designed seven, in their order and with their captions, among them.
+    QStringList задуманные_имена, задуманные_надписи, их_надписи;
+    for (const Команда& к : задуманные) {
+        задуманные_имена << к.имя;
+        задуманные_надписи << к.надпись;
+        const qsizetype где = имена.indexOf(к.имя);
+        их_надписи << (где < 0 ? QString() : надписи[где]);
+    }
+    QStringList по_порядку;
+    for (const QString& имя : имена) {
+        if (задуманные_имена.contains(имя)) по_порядку << имя;
+    }
+    EXPECT_EQ(по_порядку, задуманные_имена);
+    EXPECT_EQ(их_надписи, задуманные_надписи);
+    // One above the other, none covering the next.
+    for (qsizetype i = 1; i < кнопки.size(); ++i) {
+        EXPECT_GE(кнопки[i]->y(), кнопки[i - 1]->geometry().bottom()) << имена[i].toStdString();
     }
 }
 

@@ -1,6 +1,10 @@
 // Renders every window of the program to PNG, walking through it as a user does:
 // a tariff table, a card value and a few sessions are entered through the real
-// windows in a scratch folder, and each window is captured as it is shown.
+// windows, and each window is captured as it is shown. Every window of the list
+// the walk has not taken on its way is then reached as its row says, from the
+// menu, and taken as it opens. The data files are kept in one fixed folder,
+// emptied first, so that a window showing its folder shows the same one on every
+// run and every machine.
 //
 //   vremiks_screenshots OUTPUT_DIR [SUFFIX] [desktop]
 //
@@ -25,9 +29,9 @@
 #include <QScreen>
 #include <QSet>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdio>
+#include <vector>
 
 #include "app/start.h"
 #include "forms/forms.h"
@@ -35,10 +39,7 @@
 #include "tariffs/table.h"
 #include "windows/card.h"
 #include "windows/charts.h"
-#include "windows/clear_question.h"
-#include "windows/credits.h"
 #include "windows/entry.h"
-#include "windows/help.h"
 #include "windows/menu.h"
 #include "windows/report.h"
 #include "windows/result.h"
@@ -50,6 +51,8 @@
 namespace {
 
 QString папка_снимков;
+// Where the walk keeps its data files.
+constexpr const char* папка_данных = "/tmp/vremiks-screenshots";
 QString суффикс;
 bool с_рабочего_стола = false;
 // The windows of the list whose picture the walk has taken.
@@ -196,6 +199,38 @@ void снять_над(const QString& вопрос, const QString& под) {
     снятые.insert(вопрос);
 }
 
+// The buttons from the menu on that open the window, by the first button of
+// each row on the way; empty when the menu opens no road to it.
+std::vector<const окна::Кнопка*> дорога_из_меню(const QString& имя, int глубина = 0) {
+    const окна::Окно_программы* строка = окна::строка(имя);
+    if (!строка || !строка->открывают[0] || глубина > 10) return {};
+    const окна::Кнопка* кнопка = строка->открывают[0];
+    std::vector<const окна::Кнопка*> путь;
+    if (кнопка->окно() != окна::Меню::имя) {
+        путь = дорога_из_меню(кнопка->окно(), глубина + 1);
+        if (путь.empty()) return {};
+    }
+    путь.push_back(кнопка);
+    return путь;
+}
+
+// Every window of the list not taken yet, reached from the menu by its row and
+// taken alone as it opens; the menu is shown again after each.
+void снять_остальные() {
+    for (const окна::Окно_программы& о : окна::все()) {
+        if (снятые.contains(о.имя)) continue;
+        const auto путь = дорога_из_меню(о.имя);
+        if (путь.empty()) прервать(QStringLiteral("к окну %1 нет дороги из меню").arg(о.имя));
+        for (const окна::Кнопка* кнопка : путь) нажать(*кнопка);
+        снять(о.имя);
+        for (const QString& открытое : формы::открытые()) {
+            if (открытое != окна::Меню::имя) формы::выгрузить(открытое);
+        }
+        формы::показать(окна::Меню::имя);
+        события();
+    }
+}
+
 namespace Ввод_данных = окна::Ввод_данных;
 namespace Ввод_кредита = окна::Ввод_кредита;
 namespace Итог = окна::Итог;
@@ -258,22 +293,6 @@ void пройти() {
     нажать(окна::Вопрос_отмена::Нет);
     нажать(окна::Отчет11::Возврат);
 
-    нажать(Меню::Удаление1);
-    снять(окна::Вопрос_удаление::имя);
-    нажать(окна::Вопрос_удаление::нет2);
-
-    нажать(Меню::Вызов_справки);
-    снять(окна::Справка::имя);
-    нажать(окна::Справка::Выход_справка);
-
-    нажать(Меню::Старт);
-    нажать(Ввод_данных::Фигу_вам);
-    снять(окна::Права::имя);
-    формы::выгрузить(окна::Права::имя);
-    формы::выгрузить(Ввод_данных::имя);
-    формы::показать(Меню::имя);
-    события();
-
     // The charts after a few weeks: Sunday's tariff with an evening from half
     // past nine, a new card, sessions on most days.
     нажать(Меню::Тарифы1);
@@ -318,6 +337,7 @@ void пройти() {
     нажать(окна::Диаграммы::Закрыть);
     нажать(окна::Отчет11::Возврат);
 
+    if (!с_рабочего_стола) снять_остальные();
     формы::закончить_программу(0);
     // A window the list has and the walk never reached would leave its picture stale.
     if (с_рабочего_стола) return;
@@ -339,8 +359,12 @@ int main(int argc, char* argv[]) {
     суффикс = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     с_рабочего_стола = argc > 3 && QByteArray(argv[3]) == "desktop";
     QDir().mkpath(папка_снимков);
-    QTemporaryDir данные;
-    QDir::setCurrent(данные.path());
+    QDir данные(QString::fromUtf8(папка_данных));
+    данные.mkpath(QStringLiteral("."));
+    for (const char* файл : {"Money.dat", "Result.dat", "Tariff.dat"})
+        данные.remove(QString::fromUtf8(файл));
+    if (!QDir::setCurrent(данные.path()))
+        прервать(QStringLiteral("нет папки %1").arg(данные.path()));
     формы::установить_ответчик(
         [](const QString& т) { std::fprintf(stderr, "сообщение: %s\n", qPrintable(т)); });
     QTimer::singleShot(0, [] { пройти(); });

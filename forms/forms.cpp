@@ -615,10 +615,24 @@ void выполнить_в_обработчике(const std::function<void()>& �
     закончить_программу(1);
 }
 
+namespace {
+
+std::vector<std::function<void()>>& забываемое() {
+    static std::vector<std::function<void()>> з;
+    return з;
+}
+
+}  // namespace
+
+void забывать_при_окончании(std::function<void()> забыть) {
+    забываемое().push_back(std::move(забыть));
+}
+
 void закончить_программу(int код) {
     if (закончена()) return;
     закончена() = true;
     for (const QString& имя : открытые()) выгрузить(имя);
+    for (const auto& забыть : забываемое()) забыть();
     if (окончание()) {
         окончание()(код);
     } else {

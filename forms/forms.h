@@ -143,6 +143,9 @@ void закончить_программу(int код = 0);
 bool программа_закончена();
 // Tests replace what ending means (the default leaves the event loop) and reset the flag.
 void при_окончании(std::function<void(int)> что_делать);
+// What a window keeps for the rest of the run beyond its own unloading (the menu
+// its last command) it forgets when the program ends: `забыть` runs each time.
+void забывать_при_окончании(std::function<void()> забыть);
 void сбросить_окончание();
 
 }  // namespace формы

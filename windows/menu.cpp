@@ -16,9 +16,12 @@ using формы::Вид;
 
 // The command the menu was last left by: the menu opens on it again, so that the
 // user comes back to where they were. A run starts on the everyday command,
-// never on the clearing.
+// never on the clearing, and the end of a run forgets it.
 QString& последняя_команда() {
-    static QString команда = Старт;
+    static QString команда = [] {
+        формы::забывать_при_окончании([] { начать_сначала(); });
+        return QString(Старт);
+    }();
     return команда;
 }
 

@@ -317,8 +317,13 @@ TEST_F(Диктор, меню_открывается_на_вводе_време�
         EXPECT_TRUE(кнопка->state().focused);
     }
     EXPECT_GT(закрывших_меню, 0);
-    // A new run starts on the everyday command again, and Enter there opens the
+    // After the end of the run the menu has forgotten it, however it is opened;
+    // a new run starts on the everyday command again, and Enter there opens the
     // entry window, never the clearing.
+    нажать(Меню::Отчет3);
+    новый_случай();
+    Показ_меню();
+    EXPECT_EQ(в_фокусе(), Меню::Старт.имя());
     новый_случай();
     в_меню();
     EXPECT_EQ(в_фокусе(), Меню::Старт.имя());

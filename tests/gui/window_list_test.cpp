@@ -43,6 +43,25 @@ TEST(Список_окон, в_нём_каждое_окно_папки_windows_�
                "QStringLiteral(\""
             << о.имя.toStdString() << "\"))";
     }
+    // A row's buttons stand where it says: its way back and its Enter button in
+    // the window itself, the buttons that open it in other windows of the list.
+    for (const окна::Окно_программы& о : окна::все()) {
+        for (const окна::Кнопка* своя : {о.назад, о.по_enter}) {
+            if (своя)
+                EXPECT_EQ(своя->окно(), о.имя)
+                    << о.имя.toStdString() << ": " << своя->имя().toStdString();
+        }
+        for (const окна::Кнопка* открывает : о.открывают) {
+            if (!открывает) continue;
+            EXPECT_NE(открывает->окно(), о.имя) << о.имя.toStdString();
+            EXPECT_TRUE(в_списке.contains(открывает->окно()))
+                << о.имя.toStdString() << " открывает кнопка окна "
+                << открывает->окно().toStdString() << ", которого нет в списке окон";
+        }
+        if (о.по_escape == окна::Клавиша_escape::Назад)
+            EXPECT_TRUE(о.назад != nullptr)
+                << о.имя.toStdString() << ": Escape ведёт назад, а .назад нет";
+    }
     for (const auto& [имя, файл] : в_папке) {
         EXPECT_TRUE(в_списке.contains(имя))
             << "окна " << имя.toStdString() << " (" << файл.toStdString()

@@ -30,6 +30,7 @@
 #include <QSet>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -199,29 +200,19 @@ void снять_над(const QString& вопрос, const QString& под) {
     снятые.insert(вопрос);
 }
 
-// The buttons from the menu on that open the window, by the first button of
-// each row on the way; empty when the menu opens no road to it.
-std::vector<const окна::Кнопка*> дорога_из_меню(const QString& имя, int глубина = 0) {
-    const окна::Окно_программы* строка = окна::строка(имя);
-    if (!строка || !строка->открывают[0] || глубина > 10) return {};
-    const окна::Кнопка* кнопка = строка->открывают[0];
-    std::vector<const окна::Кнопка*> путь;
-    if (кнопка->окно() != окна::Меню::имя) {
-        путь = дорога_из_меню(кнопка->окно(), глубина + 1);
-        if (путь.empty()) return {};
-    }
-    путь.push_back(кнопка);
-    return путь;
-}
-
 // Every window of the list not taken yet, reached from the menu by its row and
 // taken alone as it opens; the menu is shown again after each.
 void снять_остальные() {
     for (const окна::Окно_программы& о : окна::все()) {
         if (снятые.contains(о.имя)) continue;
-        const auto путь = дорога_из_меню(о.имя);
-        if (путь.empty()) прервать(QStringLiteral("к окну %1 нет дороги из меню").arg(о.имя));
-        for (const окна::Кнопка* кнопка : путь) нажать(*кнопка);
+        // The road from the start, taken on from the menu, which is open.
+        const auto путь = окна::дорога(о.имя);
+        const auto из_меню = std::find_if(путь.begin(), путь.end(), [](const окна::Кнопка* к) {
+            return к->окно() == окна::Меню::имя;
+        });
+        if (из_меню == путь.end())
+            прервать(QStringLiteral("к окну %1 нет дороги из меню").arg(о.имя));
+        for (auto к = из_меню; к != путь.end(); ++к) нажать(**к);
         снять(о.имя);
         for (const QString& открытое : формы::открытые()) {
             if (открытое != окна::Меню::имя) формы::выгрузить(открытое);

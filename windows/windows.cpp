@@ -1,5 +1,7 @@
 #include "windows/windows.h"
 
+#include <algorithm>
+
 #include "app/charts_library.h"
 #include "windows/card.h"
 #include "windows/charts.h"
@@ -118,6 +120,24 @@ const Окно_программы* строка(const QString& имя) {
         if (о.имя == имя) return &о;
     }
     return nullptr;
+}
+
+std::vector<const Кнопка*> дорога(const QString& имя) {
+    std::vector<const Кнопка*> путь;
+    QString куда = имя;
+    // Walked backwards, from the window to the start; no road is longer than the list.
+    for (std::size_t шаг = 0; шаг <= все().size(); ++шаг) {
+        const Окно_программы* о = строка(куда);
+        if (!о) return {};
+        const Кнопка* кнопка = о->открывают[0];
+        if (!кнопка) {
+            std::reverse(путь.begin(), путь.end());
+            return путь;
+        }
+        путь.push_back(кнопка);
+        куда = кнопка->окно();
+    }
+    return {};
 }
 
 }  // namespace окна

@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <span>
+#include <vector>
 
 #include "forms/control.h"
 #include "forms/forms.h"
@@ -59,6 +60,11 @@ struct Окно_программы {
 std::span<const Окно_программы> все();
 // The row of the window named `имя`; nullptr for a name the list does not hold.
 const Окно_программы* строка(const QString& имя);
+// The buttons pressed from the program's start on to open the window, by the
+// first button of each row on the way. Empty for the window the start opens, and
+// for one that no road reaches (a name the list does not hold, a row without
+// buttons, buttons that lead round in a circle).
+std::vector<const Кнопка*> дорога(const QString& имя);
 
 // The program's icon, the same on every window.
 const QIcon& значок();

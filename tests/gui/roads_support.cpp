@@ -17,18 +17,6 @@ namespace {
     throw std::runtime_error(что.toStdString());
 }
 
-// The window the button stands in is reached first; a row whose buttons lead
-// round in a circle ends the test.
-Дорога дорога_через(const окна::Кнопка& кнопка, int глубина) {
-    if (глубина > 10)
-        провалить(QStringLiteral("дорога к окну %1 идёт по кругу").arg(кнопка.окно()));
-    const окна::Окно_программы& откуда = строка_окна(кнопка.окно());
-    Дорога путь;
-    if (откуда.открывают[0]) путь = дорога_через(*откуда.открывают[0], глубина + 1);
-    путь.push_back(&кнопка);
-    return путь;
-}
-
 }  // namespace
 
 const окна::Окно_программы& строка_окна(const QString& имя) {
@@ -41,7 +29,10 @@ const окна::Окно_программы& строка_окна(const QString
 std::vector<Дорога> дороги(const QString& имя) {
     std::vector<Дорога> все;
     for (const окна::Кнопка* кнопка : строка_окна(имя).открывают) {
-        if (кнопка) все.push_back(дорога_через(*кнопка, 0));
+        if (!кнопка) continue;
+        Дорога путь = окна::дорога(кнопка->окно());
+        путь.push_back(кнопка);
+        все.push_back(std::move(путь));
     }
     if (все.empty()) все.emplace_back();
     return все;

@@ -62,6 +62,17 @@ TEST(Список_окон, в_нём_каждое_окно_папки_windows_�
             EXPECT_TRUE(о.назад != nullptr)
                 << о.имя.toStdString() << ": Escape ведёт назад, а .назад нет";
     }
+    // The start opens the first window; a road of buttons leads to every other.
+    ASSERT_FALSE(окна::все().empty());
+    EXPECT_TRUE(окна::все().front().открывают[0] == nullptr)
+        << "первое окно списка открывает старт программы, а не кнопка";
+    for (const окна::Окно_программы& о : окна::все().subspan(1)) {
+        const auto путь = окна::дорога(о.имя);
+        EXPECT_TRUE(!путь.empty() && путь.back()->имя() == о.открывают[0]->имя())
+            << "к окну " << о.имя.toStdString()
+            << " не ведёт дорога от старта: в его строке (windows/windows.cpp) нужны "
+               ".открывают, кнопки, которые его открывают";
+    }
     for (const auto& [имя, файл] : в_папке) {
         EXPECT_TRUE(в_списке.contains(имя))
             << "окна " << имя.toStdString() << " (" << файл.toStdString()

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QStyleOptionButton>
@@ -510,14 +511,15 @@ TEST_F(Облик, escape_ведёт_туда_же_куда_кнопка_наз�
         for (const тест::Дорога& путь : тест::дороги(о.имя)) {
             SCOPED_TRACE(тест::описание(путь));
             новый_случай_с_данными();
-            QWidget* w = пройти(путь, о.имя);
+            const QPointer<QWidget> w = пройти(путь, о.имя);
             const QStringList до = видимые();
             const QStringList откуда = QStringList{QString()} + поля_с_фокусом(w);
             if (о.по_escape == Клавиша::Ничего) {
                 for (const QString& из : откуда) {
                     SCOPED_TRACE(из.toStdString());
                     нажать_escape(w, из);
-                    EXPECT_EQ(видимые(), до);
+                    ASSERT_EQ(видимые(), до);
+                    ASSERT_FALSE(w.isNull());
                 }
                 continue;
             }

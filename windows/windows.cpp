@@ -80,11 +80,11 @@ std::span<const Окно_программы> все() {
          .назад = &Вопрос_удаление::нет2,
          .по_escape = Клавиша::Назад,
          .по_enter = &Вопрос_удаление::нет2},
+        // Over any of its three callers; it opens on its text, where Enter does nothing.
         {.имя = Справка::имя,
          .создать = Справка::создать,
          .снимок = "09-help",
          .открывают = {&Меню::Вызов_справки, &Ввод_данных::CommandButton1, &Итог::CommandButton3},
-         // It opens on its text, where Enter does nothing.
          .назад = &Справка::Выход_справка,
          .по_escape = Клавиша::Назад},
         // Nothing in it takes the focus: a screen reader says its text with its caption.

@@ -365,12 +365,11 @@ TEST_F(Облик, tab_обходит_каждое_окно_в_порядке_ч
     }
 }
 
-// The window's own push buttons that Tab reaches, by name.
-QStringList кнопки_под_tab(QWidget* окно) {
+// The window's own controls that Tab reaches, by name.
+QStringList под_tab(QWidget* окно) {
     QStringList имена;
     for (QWidget* w : элементы(окно)) {
-        if (qobject_cast<QPushButton*>(w) && (w->focusPolicy() & Qt::TabFocus) &&
-            w->isVisibleTo(окно) && w->isEnabled())
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isVisibleTo(окно) && w->isEnabled())
             имена << имя(w);
     }
     return имена;
@@ -388,7 +387,10 @@ TEST_F(Облик, enter_нажимает_кнопку_с_фокусом) {
         // As the window opens.
         новый_случай_с_данными();
         QWidget* w = пройти(путь, о.имя);
-        const QStringList кнопки = кнопки_под_tab(w);
+        QStringList кнопки;
+        for (const QString& название : под_tab(w)) {
+            if (w->findChild<QPushButton*>(название)) кнопки << название;
+        }
         QTest::keyClick(в_фокусе(w), Qt::Key_Return);
         тест::обработать_события();
         const тест::Итог_шага по_клавише = итог();
@@ -479,21 +481,8 @@ TEST_F(Облик, элементы_названы_для_экранного_д�
     }
 }
 
-// The window's own boxes that take the focus, by name.
-QStringList поля_с_фокусом(QWidget* окно) {
-    QStringList имена;
-    for (QWidget* w : элементы(окно)) {
-        const bool поле = qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w) ||
-                          qobject_cast<QPlainTextEdit*>(w) ||
-                          dynamic_cast<формы::Просмотр_строк*>(w);
-        if (поле && w->focusPolicy() != Qt::NoFocus && w->isVisibleTo(окно) && w->isEnabled())
-            имена << имя(w);
-    }
-    return имена;
-}
-
 // Escape does what the window's row says, by every road to it, from the focus
-// as the window opens and from each of its boxes: in the windows whose way back
+// as the window opens and from each of its controls that Tab reaches: in the windows whose way back
 // loses nothing (the report, help, the card value, the questions, the charts) it
 // goes where that way back goes, and the credits close as their frame closes
 // them; the windows that hold what was typed stay as they are.
@@ -513,7 +502,7 @@ TEST_F(Облик, escape_ведёт_туда_же_куда_кнопка_наз�
             новый_случай_с_данными();
             const QPointer<QWidget> w = пройти(путь, о.имя);
             const QStringList до = видимые();
-            const QStringList откуда = QStringList{QString()} + поля_с_фокусом(w);
+            const QStringList откуда = QStringList{QString()} + под_tab(w);
             if (о.по_escape == Клавиша::Ничего) {
                 for (const QString& из : откуда) {
                     SCOPED_TRACE(из.toStdString());

@@ -47,9 +47,10 @@ TEST(Список_окон, в_нём_каждое_окно_папки_windows_�
     // the window itself, the buttons that open it in other windows of the list.
     for (const окна::Окно_программы& о : окна::все()) {
         for (const окна::Кнопка* своя : {о.назад, о.по_enter}) {
-            if (своя)
+            if (своя) {
                 EXPECT_EQ(своя->окно(), о.имя)
                     << о.имя.toStdString() << ": " << своя->имя().toStdString();
+            }
         }
         for (const окна::Кнопка* открывает : о.открывают) {
             if (!открывает) continue;
@@ -58,9 +59,10 @@ TEST(Список_окон, в_нём_каждое_окно_папки_windows_�
                 << о.имя.toStdString() << " открывает кнопка окна "
                 << открывает->окно().toStdString() << ", которого нет в списке окон";
         }
-        if (о.по_escape == окна::Клавиша_escape::Назад)
+        if (о.по_escape == окна::Клавиша_escape::Назад) {
             EXPECT_TRUE(о.назад != nullptr)
                 << о.имя.toStdString() << ": Escape ведёт назад, а .назад нет";
+        }
     }
     // The start opens the first window; a road of buttons leads to every other.
     ASSERT_FALSE(окна::все().empty());

@@ -287,4 +287,34 @@ float сумма_до_сотых(float а, float б) {
     return прочитать<float>(до_сотых(сложить(разложить(а), разложить(б)), Как::Вниз));
 }
 
+double частное_до_сотых(float делимое, double делитель) {
+    if (!(делимое > 0) || !std::isfinite(делимое) || !std::isfinite(делитель)) return 0;
+    const double копеек = std::round(делитель * 100);
+    if (!(копеек >= 1)) return 0;
+    // The dividend is м × 10^степень, м its (at most 7) digits as a whole number.
+    const Десятичное д = разложить(делимое);
+    unsigned long long м = 0;
+    for (const char ц : д.цифры) м = м * 10 + static_cast<unsigned>(ц - '0');
+    const int степень = д.порядок + 1 - static_cast<int>(д.цифры.size());
+    // Hundredths of the quotient: м × 10^степень × 100 / (копеек / 100).
+    const int сдвиг = степень + 4;
+    __extension__ typedef unsigned __int128 Целое;  // GCC's and Clang's, past 64 bits
+    const auto десять_в = [](int n) {
+        Целое с = 1;
+        for (int i = 0; i < n; ++i) с *= 10;
+        return с;
+    };
+    if (копеек <= 1e15 && сдвиг >= -20 && сдвиг <= 30) {
+        Целое делимое_ = м, делитель_ = static_cast<unsigned long long>(копеек);
+        if (сдвиг >= 0) {
+            делимое_ *= десять_в(сдвиг);
+        } else {
+            делитель_ *= десять_в(-сдвиг);
+        }
+        return static_cast<double>(делимое_ / делитель_) / 100;
+    }
+    // Beyond whole numbers of 128 bits, hundredths are far below the digits shown.
+    return std::floor(десятичное(делимое) * 100 / (копеек / 100)) / 100;
+}
+
 }  // namespace числа

@@ -42,4 +42,11 @@ float срезать_до_сотых(float значение);
 // or either value is no finite number.
 float сумма_до_сотых(float а, float б);
 
+// How many hundredths of `делитель` go into `делимое`, as whole hundredths: the
+// single taken as the decimal it is shown as (37,555, not 37,56), the divisor as
+// its two-decimal value, the quotient cut, never rounded up, so that it never
+// claims more than the dividend pays for: 37,555 at 0,07 is 536,5. For a dividend
+// above zero and a divisor of at least 0,01; otherwise 0.
+double частное_до_сотых(float делимое, double делитель);
+
 }  // namespace числа

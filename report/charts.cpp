@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "common/days.h"
+#include "common/failure.h"
 #include "common/numbers.h"
 
 namespace диаграммы {
@@ -48,21 +49,47 @@ std::optional<Прогноз> прогноз(int число_сеансов, std:
     return Прогноз{средний, std::floor(осталось * (1 + 1e-12)), {x, остаток}, {x + осталось, 0}};
 }
 
+// One unit in the last of the 7 significant digits a single holds at the
+// magnitude of `значение`: 1 at 1 500 000, 0,01 at 94,65.
+double единица_single(double значение) {
+    const double величина = std::fabs(значение);
+    if (!(величина > 0) || !std::isfinite(величина)) return 0;
+    return std::pow(10.0, std::floor(std::log10(величина)) - 6);
+}
+
+// The balance the recording leaves after a session: the difference of the
+// singles cut down to hundredths.
+std::optional<float> остаток_после(float было, float потрачено) {
+    try {
+        return числа::округлить2(числа::срезать_до_сотых(было - потрачено));
+    } catch (const Сбой&) {
+        return std::nullopt;
+    }
+}
+
 // Session n after session n - 1: where n's balance is not n - 1's less what n
-// spent (the balance is cut down to hundredths, and a single holds 7 digits),
-// the card was given a new value in between, and n started from its balance
-// plus its spending.
-std::optional<double> новое_значение_перед(const Тип_сеанс& прежний, const Тип_сеанс& с) {
+// spent, the card was given a new value in between, and n started from its
+// balance plus its spending. The balance is cut down to hundredths and kept as a
+// single, which at 1 500 000 holds whole roubles only: a session of 0,48 leaves
+// it at 1 500 000. So the figures are compared as the singles hold them, to a
+// kopeck and one unit of their last digit, at every magnitude.
+std::optional<float> новое_значение_перед(const Тип_сеанс& прежний, const Тип_сеанс& с) {
     // A record past the end of the log holds nothing to tell from.
     if (прежний.День.isEmpty() || с.День.isEmpty()) return std::nullopt;
-    // Compared as the singles stand: their binary error is far below the allowance.
-    const double было = прежний.Остаток, потрачено = с.Потрачено, стало = с.Остаток;
+    const double было = числа::десятичное(прежний.Остаток),
+                 потрачено = числа::десятичное(с.Потрачено), стало = числа::десятичное(с.Остаток);
     if (!std::isfinite(было) || !std::isfinite(потрачено) || !std::isfinite(стало)) {
         return std::nullopt;
     }
-    const double допуск = 0.011 + 2e-7 * std::max(std::fabs(было), std::fabs(стало));
+    // The balance as the recording leaves it after the session, and near it.
+    if (остаток_после(прежний.Остаток, с.Потрачено) == с.Остаток) return std::nullopt;
+    const double допуск =
+        0.011 + единица_single(std::max({std::fabs(было), std::fabs(стало), std::fabs(потрачено)}));
     if (std::fabs(было - потрачено - стало) <= допуск) return std::nullopt;
-    return числа::округлить2(числа::десятичное(с.Остаток) + числа::десятичное(с.Потрачено));
+    // The value entered, as a single holds it.
+    const float новое = static_cast<float>(числа::округлить2(стало + потрачено));
+    if (!std::isfinite(новое)) return std::nullopt;
+    return новое;
 }
 
 }  // namespace
@@ -98,6 +125,18 @@ QString сеансов_словами(long long число) {
         if (последние % 10 >= 2 && последние % 10 <= 4) слово = "сеанса";
     }
     return QStringLiteral("%1 %2").arg(число).arg(QString::fromUtf8(слово));
+}
+
+QString сеансам_словами(long long число) {
+    const long long последние = std::llabs(число) % 100;
+    const bool один = последние % 10 == 1 && последние != 11;
+    return QStringLiteral("%1 %2").arg(число).arg(один ? QStringLiteral("сеансу")
+                                                       : QStringLiteral("сеансам"));
+}
+
+QString по_последним(long long число) {
+    if (число == 1) return QStringLiteral("по последнему сеансу");
+    return QStringLiteral("по последним ") + сеансам_словами(число);
 }
 
 QString текст_прогноза(const Ход_остатка& ход) {
@@ -210,6 +249,10 @@ QString предложения(const QStringList& части) {
 
 }  // namespace
 
+QString остаток_текстом(double остаток) {
+    return числа::текст(static_cast<float>(остаток));
+}
+
 QString описание_остатка(int число_сеансов, const Ход_остатка& ход) {
     QStringList части;
     const QString прогноз = текст_прогноза(ход);
@@ -234,15 +277,14 @@ QString описание_остатка(int число_сеансов, const Х�
         части << QStringLiteral(
                      "Наибольший остаток %1 руб. после сеанса %2, наименьший %3 руб. "
                      "после сеанса %4")
-                     .arg(числа::текст(верх->y), числа::текст(верх->x), числа::текст(низ->y),
+                     .arg(остаток_текстом(верх->y), числа::текст(верх->x), остаток_текстом(низ->y),
                           числа::текст(низ->x));
     }
     if (ход.прогноз) {
         const int взято = std::min(число_сеансов, сеансов_для_прогноза);
         части << QStringLiteral("В среднем %1 руб. за сеанс (%2)")
                      .arg(числа::текст(числа::округлить2(ход.прогноз->расход_за_сеанс)),
-                          взято == 1 ? QStringLiteral("по одному сеансу")
-                                     : QStringLiteral("по последним ") + сеансов_словами(взято));
+                          по_последним(взято));
     }
     if (!прогноз.isEmpty()) части << прогноз;
     return предложения(части);

@@ -33,9 +33,9 @@ struct Прогноз {
 struct Ход_остатка {
     // (n, balance after session n) for each listed session, then (число сеансов,
     // the balance stored in Money.dat); a value that is no finite number is left
-    // out. Where the card was given a new value between two sessions, the line
-    // steps up (or down) at the earlier session's number to the balance the later
-    // one started from. With no session listed, the stored balance alone, at 0.
+    // out. Every y is a single's value. Where the card was given a new value between two sessions,
+    // the line steps up (or down) at the earlier session's number to the balance the later one
+    // started from. With no session listed, the stored balance alone, at 0.
     std::vector<Точка> точки;
     // The balance stored in Money.dat.
     float остаток = 0;
@@ -47,6 +47,15 @@ struct Ход_остатка {
 
 // "1 сеанс", "3 сеанса", "11 сеансов": a count of sessions in words.
 QString сеансов_словами(long long число);
+// The same in the dative: "1 сеансу", "3 сеансам", "21 сеансу".
+QString сеансам_словами(long long число);
+// What the average is taken over: "по последнему сеансу", "по последним 3
+// сеансам", "по последним 20 сеансам".
+QString по_последним(long long число);
+
+// A balance of the line in words, as every window shows a balance: the single it
+// stands for, 94,65 rather than the double nearest it.
+QString остаток_текстом(double остаток);
 
 // What the balance means for the sessions to come: "Хватит примерно на 3
 // сеанса"; where it pays for less than an average session, that it does not;

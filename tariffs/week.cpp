@@ -70,13 +70,11 @@ void отметить_дешёвые(std::vector<Клетка>& клетки) {
 }
 
 // The hours a balance buys at a rate, cut down to hundredths: the balance taken as
-// the decimal it is shown as, to the kopeck (the rates are to the kopeck already),
-// so that 100,1 roubles at 1 rouble an hour are 100,1 hours, not 100,09. The tiny
-// allowance keeps a quotient such as 28.999999999999996 (for 29) whole.
+// the decimal the card holds (37,555, not 37,56), the rate to the kopeck, as the
+// cost rules keep it, so that 100,1 roubles at 1 rouble an hour are 100,1 hours,
+// not 100,09, and 37,555 at 0,07 are 536,5 hours, not more than the balance pays for.
 double часов_на(float остаток, double ставка) {
-    const double копеек = std::round(числа::десятичное(числа::округлить2(остаток)) * 100);
-    const double сотых = копеек / ставка;
-    return std::floor(сотых * (1 + 1e-12)) / 100;
+    return числа::частное_до_сотых(остаток, ставка);
 }
 
 QString дни_где(const Неделя& неделя, bool (*условие)(const Клетка&)) {

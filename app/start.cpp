@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QLocale>
 #include <QStyleFactory>
 #include <csignal>
 #include <memory>
@@ -42,6 +43,8 @@ void подготовить() {
     if (QStyle* стиль = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(стиль);
     QApplication::setWindowIcon(окна::значок());
+    // Qt's own dialogs (the report's file dialog) in the user's language.
+    формы::перевести_диалоги_qt(QLocale());
 
     for (const окна::Окно_программы& окно : окна::все())
         формы::зарегистрировать(окно.имя, окно.создать, окно.роль);

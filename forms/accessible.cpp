@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QTableView>
@@ -413,6 +414,29 @@ void молча(QLineEdit* поле, const std::function<void()>& что) {
     что();
     if (управление) управление->blockSignals(было);
     поле->update();
+}
+
+namespace {
+
+class Молча_при_фокусе : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* объект, QEvent* событие) override {
+        if (событие->type() != QEvent::FocusIn && событие->type() != QEvent::FocusOut)
+            return QObject::eventFilter(объект, событие);
+        auto* поле = static_cast<QLineEdit*>(объект);
+        // The box's own handler runs here, its selection changes unreported.
+        молча(поле, [&] { static_cast<QObject*>(поле)->event(событие); });
+        return true;
+    }
+};
+
+}  // namespace
+
+void молча_при_фокусе(QLineEdit* поле) {
+    поле->installEventFilter(new Молча_при_фокусе(поле));
 }
 
 }  // namespace формы::доступность

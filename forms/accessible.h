@@ -39,4 +39,8 @@ void поле(QLineEdit* поле);
 // the box ("Текст не выделен" on every Tab).
 void молча(QLineEdit* поле, const std::function<void()>& что);
 
+// The same for a box not built by the forms (one of Qt's dialogs): the
+// selection Qt sets and clears as the focus comes and goes is made silently.
+void молча_при_фокусе(QLineEdit* поле);
+
 }  // namespace формы::доступность

@@ -8,13 +8,15 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 source "$ROOT/scripts/packages.sh"
 
-# Building and running: the compiler, CMake, Qt 6 and the fonts the windows are
-# designed for. Qt Charts' CMake files need Qt OpenGL's, which qt6-charts-dev
+# Building and running: the compiler, CMake, Qt 6, the fonts the windows are
+# designed for, and Qt's own translations, which word Qt's dialogs (the file
+# dialog of the report) in the user's language. Qt Charts' CMake files need Qt OpenGL's, which qt6-charts-dev
 # does not bring.
 RUN_PACKAGES=(
   g++ make cmake pkg-config
   qt6-base-dev qt6-svg-dev qt6-charts-dev libqt6opengl6-dev
   fonts-liberation2 fontconfig
+  qt6-translations-l10n
 )
 # Testing besides: GoogleTest, Google Benchmark, clang with its sanitizer
 # runtimes and libFuzzer, clang-format and clang-tidy, the locales the number

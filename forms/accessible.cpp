@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableView>
 #include <QVariant>
@@ -21,6 +22,7 @@ using Связи = QList<QPair<QAccessibleInterface*, QAccessible::Relation>>;
 constexpr char роль_окна[] = "формы_роль_окна";
 constexpr char подпись_для[] = "формы_подпись_для";
 constexpr char свой_список[] = "формы_список";
+constexpr char текст_окна_[] = "формы_текст_окна";
 
 // What every interface made here is too, to tell it from one Qt made itself.
 class Своё {
@@ -81,6 +83,28 @@ class Подпись : public QAccessibleWidget, public Своё {
                 if (QAccessibleInterface* и = интерфейс(поле))
                     связи.append({и, QAccessible::Labelled});
             }
+        }
+        return связи;
+    }
+};
+
+// A label that holds the text of its window: read as its text, and tied to the
+// window it is the text of.
+class Текст_окна : public QAccessibleWidget, public Своё {
+  public:
+    explicit Текст_окна(QLabel* надпись) : QAccessibleWidget(надпись, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text что) const override {
+        if (что == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return static_cast<const QLabel*>(widget())->text();
+        return QAccessibleWidget::text(что);
+    }
+
+    Связи relations(QAccessible::Relation какие) const override {
+        Связи связи = QAccessibleWidget::relations(какие);
+        if (какие & QAccessible::Labelled) {
+            if (QAccessibleInterface* окно = интерфейс(widget()->window()))
+                связи.append({окно, QAccessible::Labelled});
         }
         return связи;
     }
@@ -364,6 +388,9 @@ QAccessibleInterface* фабрика(const QString&, QObject* объект) {
         return new Окно_формы(w, static_cast<QAccessible::Role>(роль.toInt()));
     }
     if (w->property(подпись_для).isValid()) return new Подпись(w);
+    if (w->property(текст_окна_).toBool()) {
+        if (auto* н = qobject_cast<QLabel*>(w)) return new Текст_окна(н);
+    }
     if (w->property(свой_список).toBool()) {
         if (auto* с = qobject_cast<QComboBox*>(w)) return new Список(с);
     }
@@ -391,6 +418,11 @@ void окно(QWidget* окно, QAccessible::Role роль) {
 void подпись(QWidget* кнопка, const QStringList& поля) {
     кнопка->setProperty(подпись_для, поля);
     обновить(кнопка);
+}
+
+void текст_окна(QWidget* надпись) {
+    надпись->setProperty(текст_окна_, true);
+    обновить(надпись);
 }
 
 void список(QComboBox* список) {

@@ -21,6 +21,11 @@ void окно(QWidget* окно, QAccessible::Role роль);
 // window: a label for each of them, with nothing to press.
 void подпись(QWidget* кнопка, const QStringList& поля);
 
+// The label is the text of its window, which the window's description says: a
+// reader is told it belongs to the window, so that it says the text once, with
+// the window, and not again as a label found in it.
+void текст_окна(QWidget* надпись);
+
 // The drop-down list is named by its accessible name and has its text as its
 // value; Qt's own says the text twice on Linux and loses the name. A list of
 // columns has as its value the row it stands on, as the model describes the

@@ -3,6 +3,7 @@
 #include "windows/clear_question.h"
 
 #include "app/module1.h"
+#include "forms/accessible.h"
 #include "forms/forms.h"
 
 namespace окна::Вопрос_удаление {
@@ -66,6 +67,8 @@ const формы::Окно& таблица() {
 QWidget* создать() {
     QWidget* окно = формы::построить(таблица());
     Вопрос.в(окно)->setAlignment(Qt::AlignCenter);
+    // Said once, as the window's description.
+    формы::доступность::текст_окна(Вопрос.в(окно));
     // Until the question is answered the menu beneath takes no clicks, so no other
     // command can run while the log is about to be cleared.
     окно->setWindowModality(Qt::ApplicationModal);

@@ -1,8 +1,14 @@
 // The window Права: who made the program. It has no buttons; the frame's close
-// box, or Esc, which stands for it, is the only way out.
+// box, or Esc, which stands for it, is the only way out, and the window says so.
+// Tab and Shift+Tab go between the window and its text, so that a screen reader
+// reads either again.
 
 #include "windows/credits.h"
 
+#include <QEvent>
+#include <QKeyEvent>
+
+#include "forms/accessible.h"
 #include "forms/forms.h"
 
 namespace окна::Права {
@@ -17,6 +23,30 @@ const QString& текст() {
         "Программа распространяется свободно и без гарантий.");
     return т;
 }
+
+const QString& описание() {
+    static const QString о = текст() + QStringLiteral("\nEscape закрывает окно.");
+    return о;
+}
+
+// Tab on the text goes back to the window itself, from where Tab reaches the
+// text again: the window's only control is never left without an answer.
+class Tab_по_кругу : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject* объект, QEvent* событие) override {
+        if (событие->type() == QEvent::KeyPress) {
+            const int клавиша = static_cast<QKeyEvent*>(событие)->key();
+            if (клавиша == Qt::Key_Tab || клавиша == Qt::Key_Backtab) {
+                static_cast<QWidget*>(объект)->window()->setFocus(Qt::TabFocusReason);
+                return true;
+            }
+        }
+        return QObject::eventFilter(объект, событие);
+    }
+};
 
 const формы::Окно& таблица() {
     static const формы::Окно о{
@@ -35,7 +65,7 @@ const формы::Окно& таблица() {
                  .шрифт = {.пунктов = 11}},
             },
         .закрыть_по_escape = true,
-        .описание = текст(),
+        .описание = описание(),
     };
     return о;
 }
@@ -44,7 +74,15 @@ const формы::Окно& таблица() {
 
 QWidget* создать() {
     QWidget* окно = формы::построить(таблица());
-    L.в(окно)->setAlignment(Qt::AlignCenter);
+    QLabel* л = L.в(окно);
+    л->setAlignment(Qt::AlignCenter);
+    // The text is said with the window, and once more where Tab reaches it.
+    формы::доступность::текст_окна(л);
+    л->setFocusPolicy(Qt::TabFocus);
+    л->installEventFilter(new Tab_по_кругу(л));
+    // The window opens with the focus on itself: it says the text with its
+    // description, and Tab brings the cursor to the text.
+    окно->setFocus();
     return окно;
 }
 

@@ -4,6 +4,7 @@
 #include "windows/undo_question.h"
 
 #include "app/module1.h"
+#include "forms/accessible.h"
 #include "forms/forms.h"
 
 namespace окна::Вопрос_отмена {
@@ -68,6 +69,8 @@ void задать(const QString& вопрос) {
 QWidget* создать() {
     QWidget* окно = формы::построить(таблица());
     Вопрос.в(окно)->setAlignment(Qt::AlignCenter);
+    // Said once, as the window's description.
+    формы::доступность::текст_окна(Вопрос.в(окно));
     // The report beneath takes no clicks until the question is answered.
     окно->setWindowModality(Qt::ApplicationModal);
     Нет.в(окно)->setFocus();

@@ -5,12 +5,15 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTableView>
 #include <QVariant>
 #include <QWidget>
 #include <algorithm>
+#include <vector>
 
 namespace формы::доступность {
 
@@ -23,6 +26,8 @@ constexpr char роль_окна[] = "формы_роль_окна";
 constexpr char подпись_для[] = "формы_подпись_для";
 constexpr char свой_список[] = "формы_список";
 constexpr char текст_окна_[] = "формы_текст_окна";
+// The selection a box without the focus had when a reader last heard of it.
+constexpr char выделение_для_читателя[] = "формы_выделение_для_читателя";
 
 // What every interface made here is too, to tell it from one Qt made itself.
 class Своё {
@@ -193,12 +198,13 @@ class Поле : public QAccessibleWidget,
     // The cursor and the selection.
     int cursorPosition() const override { return поле()->cursorPosition(); }
     void setCursorPosition(int где) override { поле()->setCursorPosition(где); }
-    int selectionCount() const override { return поле()->hasSelectedText() ? 1 : 0; }
+    int selectionCount() const override {
+        int начало = 0, конец = 0;
+        return выделено(&начало, &конец) ? 1 : 0;
+    }
     void selection(int номер, int* начало, int* конец) const override {
         *начало = *конец = 0;
-        if (номер != 0 || !поле()->hasSelectedText()) return;
-        *начало = поле()->selectionStart();
-        *конец = поле()->selectionEnd();
+        if (номер != 0 || !выделено(начало, конец)) *начало = *конец = 0;
     }
     void addSelection(int начало, int конец) override { setSelection(0, начало, конец); }
     void removeSelection(int номер) override {
@@ -243,6 +249,27 @@ class Поле : public QAccessibleWidget,
 
   private:
     QLineEdit* поле() const { return static_cast<QLineEdit*>(widget()); }
+    // The selection as a reader knows it: the box's own while it has the focus;
+    // after Qt dropped it silently as the focus left, the one the reader heard,
+    // so that a reader comparing the two does not say it was dropped.
+    bool выделено(int* начало, int* конец) const {
+        if (!поле()->hasFocus()) {
+            const QVariant прежнее = поле()->property(выделение_для_читателя);
+            if (прежнее.isValid()) {
+                const QPoint п = прежнее.toPoint();
+                const int длина = static_cast<int>(поле()->text().size());
+                if (п.x() < п.y() && п.y() <= длина) {
+                    *начало = п.x();
+                    *конец = п.y();
+                    return true;
+                }
+            }
+        }
+        if (!поле()->hasSelectedText()) return false;
+        *начало = поле()->selectionStart();
+        *конец = поле()->selectionEnd();
+        return true;
+    }
     bool скрыт() const { return поле()->echoMode() != QLineEdit::Normal; }
     // What a reader may read: the text, a password's as stars, nothing unechoed.
     QString видимый_текст() const {
@@ -262,12 +289,78 @@ class Поле : public QAccessibleWidget,
     }
 };
 
+// A row of a list of columns, as a child of the list, named by the row in
+// words: where the arrows move the list while it is closed, the row it stands
+// on now takes the focus for a reader, which says it.
+class Ряд_списка : public QAccessibleInterface {
+  public:
+    Ряд_списка(QComboBox* список, int ряд) : список_(список), ряд_(ряд) {}
+
+    bool isValid() const override { return список_ && ряд_ < список_->count(); }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override {
+        return список_ ? список_->window()->windowHandle() : nullptr;
+    }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface* parent() const override {
+        return список_ ? интерфейс(список_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+    QString text(QAccessible::Text что) const override {
+        if (что != QAccessible::Name || !isValid()) return QString();
+        return список_->model()->headerData(ряд_, Qt::Vertical, Qt::DisplayRole).toString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override {
+        if (!список_) return QRect();
+        return QRect(список_->mapToGlobal(QPoint(0, 0)), список_->size());
+    }
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override {
+        QAccessible::State с;
+        с.focusable = true;
+        с.selectable = true;
+        if (!список_ || !список_->isVisible()) {
+            с.invisible = true;
+            return с;
+        }
+        с.selected = список_->currentIndex() == ряд_;
+        с.focused = с.selected && список_->hasFocus() && !список_->view()->isVisible();
+        return с;
+    }
+
+  private:
+    QPointer<QComboBox> список_;
+    int ряд_;
+};
+
 // A drop-down list as Qt tells it elsewhere than on Linux: its name, its text as
 // its value, its drop-down and text field as its parts, and the action that
 // opens the drop-down; besides, the captions that stand over it.
 class Список : public QAccessibleWidget, public QAccessibleTextInterface, public Своё {
   public:
     explicit Список(QComboBox* список) : QAccessibleWidget(список, QAccessible::ComboBox) {}
+    ~Список() override {
+        for (const QAccessible::Id ид : ряды_) {
+            if (ид != 0) QAccessible::deleteAccessibleInterface(ид);
+        }
+    }
+    Список(const Список&) = delete;
+    Список& operator=(const Список&) = delete;
+
+    // Row `номер` of a list of columns as a child of its own.
+    QAccessibleInterface* ряд(int номер) const {
+        if (!столбцы() || номер < 0 || номер >= список()->count()) return nullptr;
+        const auto i = static_cast<std::size_t>(номер);
+        if (ряды_.size() <= i) ряды_.resize(i + 1, 0);
+        if (ряды_[i] == 0) {
+            ряды_[i] = QAccessible::registerAccessibleInterface(
+                new Ряд_списка(const_cast<QComboBox*>(список()), номер));
+        }
+        return QAccessible::accessibleInterface(ряды_[i]);
+    }
 
     void* interface_cast(QAccessible::InterfaceType какой) override {
         // The text of an editable list is its text field's; a list of columns
@@ -306,16 +399,23 @@ class Список : public QAccessibleWidget, public QAccessibleTextInterface, 
     int offsetAtPoint(const QPoint&) const override { return -1; }
     void scrollToSubstring(int, int) override {}
 
-    int childCount() const override { return список()->isEditable() ? 2 : 1; }
+    // The drop-down, the text field of an editable list, the rows of a list of columns.
+    int childCount() const override {
+        return частей() + (столбцы() ? static_cast<int>(список()->count()) : 0);
+    }
     QAccessibleInterface* child(int номер) const override {
         if (номер == 0) return интерфейс(список()->view());
         if (номер == 1 && список()->isEditable()) return интерфейс(список()->lineEdit());
-        return nullptr;
+        return ряд(номер - частей());
     }
     int indexOfChild(const QAccessibleInterface* часть) const override {
         if (!часть) return -1;
         if (часть->object() == список()->view()) return 0;
         if (список()->isEditable() && часть->object() == список()->lineEdit()) return 1;
+        for (std::size_t i = 0; i < ряды_.size(); ++i) {
+            if (ряды_[i] != 0 && QAccessible::accessibleInterface(ряды_[i]) == часть)
+                return частей() + static_cast<int>(i);
+        }
         return -1;
     }
     QAccessibleInterface* childAt(int x, int y) const override {
@@ -362,6 +462,7 @@ class Список : public QAccessibleWidget, public QAccessibleTextInterface, 
 
   private:
     QComboBox* список() const { return static_cast<QComboBox*>(widget()); }
+    int частей() const { return список()->isEditable() ? 2 : 1; }
     // The drop-down of a list of columns is a table.
     const QTableView* столбцы() const {
         return список()->isEditable() ? nullptr : qobject_cast<const QTableView*>(список()->view());
@@ -379,6 +480,8 @@ class Список : public QAccessibleWidget, public QAccessibleTextInterface, 
         if (р < 0) return QString();
         return список()->model()->headerData(р, Qt::Vertical, Qt::DisplayRole).toString();
     }
+
+    mutable std::vector<QAccessible::Id> ряды_;
 };
 
 QAccessibleInterface* фабрика(const QString&, QObject* объект) {
@@ -428,6 +531,17 @@ void текст_окна(QWidget* надпись) {
 void список(QComboBox* список) {
     список->setProperty(свой_список, true);
     обновить(список);
+    if (список->isEditable()) return;
+    // Up, Down, Home, End and the page keys move a closed list from row to row:
+    // the row it comes to takes the focus for a reader, which says it.
+    QObject::connect(список, &QComboBox::currentIndexChanged, список, [список](int номер) {
+        if (!список->hasFocus() || список->view()->isVisible()) return;
+        const auto* и = dynamic_cast<const Список*>(интерфейс(список));
+        QAccessibleInterface* ряд = и ? и->ряд(номер) : nullptr;
+        if (!ряд) return;
+        QAccessibleEvent событие(ряд, QAccessible::Focus);
+        QAccessible::updateAccessibility(&событие);
+    });
 }
 
 void поле(QLineEdit* поле) {
@@ -443,7 +557,12 @@ void молча(QLineEdit* поле, const std::function<void()>& что) {
         if (ч->inherits("QWidgetLineControl")) управление = ч;
     }
     const bool было = управление && управление->blockSignals(true);
+    const QVariant выделение = поле->hasSelectedText()
+                                   ? QVariant(QPoint(поле->selectionStart(), поле->selectionEnd()))
+                                   : QVariant();
     что();
+    // The focus left with the selection dropped: a reader still knows it as it was.
+    поле->setProperty(выделение_для_читателя, поле->hasFocus() ? QVariant() : выделение);
     if (управление) управление->blockSignals(было);
     поле->update();
 }

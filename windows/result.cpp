@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QProxyStyle>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -207,6 +208,28 @@ class Модель_интервалов : public QStandardItemModel {
     }
 };
 
+// Escape closes the drop-down on the row the user stopped on, as Enter does:
+// the list only shows the intervals, and a reader then says the row last heard.
+class Остаться_на_строке : public QObject {
+  public:
+    explicit Остаться_на_строке(QComboBox* список) : QObject(список), список_(список) {
+        список->view()->installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject* объект, QEvent* событие) override {
+        if (событие->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(событие)->key() == Qt::Key_Escape) {
+            const QModelIndex где = список_->view()->currentIndex();
+            if (где.isValid()) список_->setCurrentIndex(где.row());
+        }
+        return QObject::eventFilter(объект, событие);
+    }
+
+  private:
+    QComboBox* список_;
+};
+
 // The drop-down of the interval list opens as a window of its own, so it takes
 // the list's colours and column widths explicitly; the widths hold for the
 // columns the recording adds later.
@@ -229,6 +252,7 @@ void выровнять_список(QWidget* окно) {
     вид->verticalHeader()->setDefaultSectionSize(список->fontMetrics().height() + 4);
     // All ten intervals and the empty row at once, without scrolling.
     список->setMaxVisibleItems(11);
+    new Остаться_на_строке(список);
     // The columns are named by the headings over them, for a screen reader: the
     // list shows no header of its own.
     auto* модель = qobject_cast<QStandardItemModel*>(список->model());

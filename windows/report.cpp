@@ -210,6 +210,15 @@ class Закрытие_диаграмм : public QObject {
     }
 };
 
+// A reader moving line by line learns which number is which: the captions are
+// said with the report as the cursor comes into it, in their order.
+void пояснить_столбцы(формы::Просмотр_строк* вывод) {
+    QStringList все;
+    for (const Подпись& п : подписи) все << QString::fromUtf8(п.надпись);
+    вывод->setAccessibleDescription(
+        QStringLiteral("Столбцы: %1").arg(все.join(QStringLiteral("; "))));
+}
+
 }  // namespace
 
 QWidget* создать() {
@@ -219,6 +228,7 @@ QWidget* создать() {
     формы::Просмотр_строк* вывод = ВыводОтчета.в(окно);
     настроить_вывод(вывод);
     выровнять_подписи(окно, вывод);
+    пояснить_столбцы(вывод);
     // The report opens with "Назад" in focus: Enter goes back to the menu.
     Возврат.в(окно)->setFocus();
     return окно;

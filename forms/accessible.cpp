@@ -51,6 +51,17 @@ QAccessibleInterface* интерфейс(QObject* объект) {
     return QAccessible::queryAccessibleInterface(объект);
 }
 
+std::function<void(QAccessibleEvent*)>& слушатель() {
+    static std::function<void(QAccessibleEvent*)> с;
+    return с;
+}
+
+// An event of the forms' own, to the readers and to a test listening.
+void сообщить_читателям(QAccessibleEvent* событие) {
+    if (слушатель()) слушатель()(событие);
+    QAccessible::updateAccessibility(событие);
+}
+
 // A text without attributes of its own is one run, from its first character to
 // its last: every offset inside it gets the whole text, and the end of the text
 // the empty run there.
@@ -540,7 +551,7 @@ void список(QComboBox* список) {
         QAccessibleInterface* ряд = и ? и->ряд(номер) : nullptr;
         if (!ряд) return;
         QAccessibleEvent событие(ряд, QAccessible::Focus);
-        QAccessible::updateAccessibility(&событие);
+        сообщить_читателям(&событие);
     });
 }
 
@@ -585,6 +596,10 @@ class Молча_при_фокусе : public QObject {
 };
 
 }  // namespace
+
+void слушать(std::function<void(QAccessibleEvent*)> с) {
+    слушатель() = std::move(с);
+}
 
 void молча_при_фокусе(QLineEdit* поле) {
     поле->installEventFilter(new Молча_при_фокусе(поле));

@@ -48,4 +48,9 @@ void молча(QLineEdit* поле, const std::function<void()>& что);
 // selection Qt sets and clears as the focus comes and goes is made silently.
 void молча_при_фокусе(QLineEdit* поле);
 
+// Every event the forms send screen readers of their own (beyond Qt's) also
+// goes to `слушатель`, for tests, where no reader is there to take it; an empty
+// function stops that.
+void слушать(std::function<void(QAccessibleEvent*)> слушатель);
+
 }  // namespace формы::доступность

@@ -104,15 +104,15 @@ class Подпись : public QAccessibleWidget, public Своё {
     }
 };
 
-// A label that holds the text of its window: read as its text, and tied to the
-// window it is the text of.
+// A label that holds the text of its window: read as its text on one line, and
+// tied to the window it is the text of.
 class Текст_окна : public QAccessibleWidget, public Своё {
   public:
     explicit Текст_окна(QLabel* надпись) : QAccessibleWidget(надпись, QAccessible::StaticText) {}
 
     QString text(QAccessible::Text что) const override {
         if (что == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return static_cast<const QLabel*>(widget())->text();
+            return static_cast<const QLabel*>(widget())->text().simplified();
         return QAccessibleWidget::text(что);
     }
 

@@ -210,18 +210,28 @@ class Модель_интервалов : public QStandardItemModel {
 
 // Escape closes the drop-down on the row the user stopped on, as Enter does:
 // the list only shows the intervals, and a reader then says the row last heard.
+// Before any row is picked a reader hears the list on the first row, so the
+// first Down goes on to the second.
 class Остаться_на_строке : public QObject {
   public:
     explicit Остаться_на_строке(QComboBox* список) : QObject(список), список_(список) {
         список->view()->installEventFilter(this);
+        список->installEventFilter(this);
     }
 
   protected:
     bool eventFilter(QObject* объект, QEvent* событие) override {
-        if (событие->type() == QEvent::KeyPress &&
-            static_cast<QKeyEvent*>(событие)->key() == Qt::Key_Escape) {
+        if (событие->type() != QEvent::KeyPress) return QObject::eventFilter(объект, событие);
+        const auto* клавиша = static_cast<QKeyEvent*>(событие);
+        if (объект == список_->view() && клавиша->key() == Qt::Key_Escape) {
             const QModelIndex где = список_->view()->currentIndex();
             if (где.isValid()) список_->setCurrentIndex(где.row());
+        }
+        if (объект == список_ && клавиша->key() == Qt::Key_Down &&
+            клавиша->modifiers() == Qt::NoModifier && список_->currentIndex() < 0 &&
+            список_->count() > 1) {
+            список_->setCurrentIndex(1);
+            return true;
         }
         return QObject::eventFilter(объект, событие);
     }

@@ -184,8 +184,12 @@ TEST_F(Слышно, закрытый_список_интервалов_гово
         Qt::Key клавиша;
         int ряд;  // where the list stands after it
     };
-    const Шаг шаги[] = {{Qt::Key_Down, 0}, {Qt::Key_Down, 1}, {Qt::Key_Down, 2},
-                        {Qt::Key_End, 10}, {Qt::Key_Up, 9},   {Qt::Key_Home, 0}};
+    // The list is heard on its first row before one is picked: Down goes on.
+    const Шаг шаги[] = {{Qt::Key_Down, 1},
+                        {Qt::Key_Down, 2},
+                        {Qt::Key_End, 10},
+                        {Qt::Key_Up, 9},
+                        {Qt::Key_Home, 0}};
     for (const Шаг& ш : шаги) {
         SCOPED_TRACE(QKeySequence(ш.клавиша).toString().toStdString());
         слушатель.фокус.clear();

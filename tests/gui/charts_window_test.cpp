@@ -18,6 +18,7 @@
 #include <QScatterSeries>
 #include <QScreen>
 
+#include "session_support.h"
 #include "store/codec.h"
 #include "support.h"
 #include "tariffs/table.h"
@@ -45,12 +46,7 @@ void записать_деньги(float остаток, std::int16_t число
 }
 
 void записать_журнал(const std::vector<Тип_сеанс>& сеансы) {
-    Байты журнал;
-    for (const Тип_сеанс& с : сеансы) {
-        const auto слот = хранилище::закодировать(с);
-        журнал.insert(журнал.end(), слот.begin(), слот.end());
-    }
-    тест::записать_файл("Result.dat", журнал);
+    тест::записать_файл("Result.dat", тест::журнал_из(сеансы));
 }
 
 // Monday's intervals in records 1 to 10, Tuesday's in 11 to 20; the rest zeros.

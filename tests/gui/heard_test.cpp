@@ -44,12 +44,7 @@ void записать_деньги(float остаток, std::int16_t число
 }
 
 void записать_журнал(const std::vector<Тип_сеанс>& сеансы) {
-    Байты журнал;
-    for (const Тип_сеанс& с : сеансы) {
-        const auto слот = хранилище::закодировать(с);
-        журнал.insert(журнал.end(), слот.begin(), слот.end());
-    }
-    тест::записать_файл("Result.dat", журнал);
+    тест::записать_файл("Result.dat", тест::журнал_из(сеансы));
 }
 
 // The events the forms send screen readers of their own while the test runs.

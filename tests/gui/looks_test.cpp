@@ -346,10 +346,7 @@ TEST_F(Облик, tab_обходит_каждое_окно_в_порядке_ч
                 доступные << w;
             }
         }
-        QStringList ожидаемый = по_порядку_чтения(доступные, окно);
-        // The credits window's one control, its text, and the window itself take
-        // turns, so that every Tab there is answered.
-        if (о == окна::Права::имя) ожидаемый << о;
+        const QStringList ожидаемый = по_порядку_чтения(доступные, окно);
         if (ожидаемый.isEmpty()) {
             закрыть(о);
             continue;

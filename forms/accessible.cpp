@@ -116,6 +116,13 @@ class Текст_окна : public QAccessibleWidget, public Своё {
         return QAccessibleWidget::text(что);
     }
 
+    // A text a window gives the focus to (the credits' on Tab) is read as focused.
+    QAccessible::State state() const override {
+        QAccessible::State с = QAccessibleWidget::state();
+        if (widget()->hasFocus()) с.focusable = true;
+        return с;
+    }
+
     Связи relations(QAccessible::Relation какие) const override {
         Связи связи = QAccessibleWidget::relations(какие);
         if (какие & QAccessible::Labelled) {

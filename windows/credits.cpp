@@ -29,23 +29,31 @@ const QString& описание() {
     return о;
 }
 
-// Tab on the text goes back to the window itself, from where Tab reaches the
-// text again: the window's only control is never left without an answer.
+// Tab and Shift+Tab take the focus from the window to its text and back: the
+// window's only control is never left without an answer. The text takes no
+// focus by itself, so that the window opens on itself and is drawn as designed.
 class Tab_по_кругу : public QObject {
   public:
-    using QObject::QObject;
+    Tab_по_кругу(QWidget* окно, QWidget* текст) : QObject(окно), окно_(окно), текст_(текст) {
+        окно->installEventFilter(this);
+        текст->installEventFilter(this);
+    }
 
   protected:
     bool eventFilter(QObject* объект, QEvent* событие) override {
         if (событие->type() == QEvent::KeyPress) {
             const int клавиша = static_cast<QKeyEvent*>(событие)->key();
             if (клавиша == Qt::Key_Tab || клавиша == Qt::Key_Backtab) {
-                static_cast<QWidget*>(объект)->window()->setFocus(Qt::TabFocusReason);
+                (объект == текст_ ? окно_ : текст_)->setFocus(Qt::TabFocusReason);
                 return true;
             }
         }
         return QObject::eventFilter(объект, событие);
     }
+
+  private:
+    QWidget* окно_;
+    QWidget* текст_;
 };
 
 const формы::Окно& таблица() {
@@ -78,8 +86,7 @@ QWidget* создать() {
     л->setAlignment(Qt::AlignCenter);
     // The text is said with the window, and once more where Tab reaches it.
     формы::доступность::текст_окна(л);
-    л->setFocusPolicy(Qt::TabFocus);
-    л->installEventFilter(new Tab_по_кругу(л));
+    new Tab_по_кругу(окно, л);
     // The window opens with the focus on itself: it says the text with its
     // description, and Tab brings the cursor to the text.
     окно->setFocus();

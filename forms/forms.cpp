@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -74,12 +75,40 @@ QRect прямоугольник(const Мм& м, const QWidget* на) {
                  пикселей(м.высота, на));
 }
 
+// Fills a button's whole rectangle with its face colour before the style draws
+// it, as Qt's own background fill does. A control that Qt fills is cut out of
+// its window's paint region, which is then no longer one rectangle, and the
+// window's background goes through Qt's span filler, split over its thread
+// pool. One filter serves every button: a button class of our own would cost
+// every start its table of virtual functions, each entry bound by the dynamic
+// linker (about 50 thousand instructions).
+class Заливка_кнопки : public QObject {
+  protected:
+    bool eventFilter(QObject* объект, QEvent* событие) override {
+        if (событие->type() == QEvent::Paint) {
+            auto* кнопка = static_cast<QWidget*>(объект);
+            QPainter(кнопка).fillRect(кнопка->rect(),
+                                      кнопка->palette().brush(кнопка->backgroundRole()));
+        }
+        return false;
+    }
+};
+
+QObject* заливка_кнопок() {
+    static auto* const заливка = new Заливка_кнопки;
+    return заливка;
+}
+
 void раскрасить(QWidget* w, const Элемент& э) {
     QPalette п = w->palette();
     if (э.фон.isValid()) {
         for (auto роль : {QPalette::Window, QPalette::Button, QPalette::Base})
             п.setColor(роль, э.фон);
-        w->setAutoFillBackground(true);
+        if (э.вид == Вид::Кнопка) {
+            w->installEventFilter(заливка_кнопок());
+        } else {
+            w->setAutoFillBackground(true);
+        }
     }
     if (э.цвет.isValid()) {
         for (auto роль : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {

@@ -39,12 +39,13 @@ class Титульное_окно : public QWidget {
         setObjectName(имя);
         setWindowTitle(QStringLiteral("Vremiks"));
         setAccessibleDescription(QStringLiteral("Учет расхода денег по интернет-карте"));
-        setWindowIcon(значок());
         setFixedSize(формы::пикселей(ширина_титула_мм), формы::пикселей(высота_титула_мм));
         QPalette п = palette();
         п.setColor(QPalette::Window, QColor::fromRgb(фон_титула));
         setPalette(п);
-        setAutoFillBackground(true);
+        // The picture covers every pixel of the window, background included, so
+        // Qt fills nothing first: the window is drawn once, whole.
+        setAttribute(Qt::WA_OpaquePaintEvent);
         setFont(формы::шрифт_форм());
         формы::добавить(this, {.вид = формы::Вид::Кнопка,
                                .имя = Меню,

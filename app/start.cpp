@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QIcon>
 #include <QLocale>
 #include <QStyleFactory>
@@ -20,6 +21,36 @@ static void зарегистрировать_ресурсы() {
 }
 
 namespace приложение {
+
+namespace {
+
+// Gives the program its icon once the first window has been painted and what
+// was waiting then is done: for the X server Qt converts the icon at each of
+// its sizes into a property of the window (0.3 million instructions), work
+// that the first picture need not wait for. The window manager shows the icon
+// as the property comes, a moment after the picture.
+class Значок_после_рисунка : public QObject {
+  public:
+    Значок_после_рисунка() : QObject(qApp) { qApp->installEventFilter(this); }
+
+  protected:
+    bool eventFilter(QObject* о, QEvent* е) override {
+        if (е->type() == QEvent::Paint && о->isWidgetType() &&
+            static_cast<QWidget*>(о)->isWindow()) {
+            qApp->removeEventFilter(this);
+            QCoreApplication::postEvent(this, new QEvent(QEvent::User), Qt::LowEventPriority);
+        }
+        return false;
+    }
+    bool event(QEvent* е) override {
+        if (е->type() != QEvent::User) return QObject::event(е);
+        QApplication::setWindowIcon(окна::значок());
+        deleteLater();
+        return true;
+    }
+};
+
+}  // namespace
 
 void подготовить() {
     static bool готово = false;
@@ -42,7 +73,7 @@ void подготовить() {
     // on every platform.
     if (QStyle* стиль = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(стиль);
-    QApplication::setWindowIcon(окна::значок());
+    new Значок_после_рисунка;
     // Qt's own dialogs (the report's file dialog) in the user's language.
     формы::перевести_диалоги_qt(QLocale());
 

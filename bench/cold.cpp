@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextCursor>
@@ -297,6 +298,13 @@ struct Повтор {
     double рост_мб = 0;       // the peak resident size while opening, over the size before
     double пик_мб = 0;        // what opening added to the program's peak so far; for a
                               // start, the process's peak resident size at its paint
+    // For a start, as the probe saw them at the painted window: the threads alive,
+    // the times the process's threads waited (voluntary context switches) and were
+    // preempted; under callgrind, the instructions from exec to then.
+    double потоков = 0;
+    double переключений = 0;
+    double вытеснений = 0;
+    double команд = 0;  // millions
 };
 
 // What a repetition starts: this binary again as a child ("--ребёнок" and the
@@ -305,10 +313,29 @@ struct Повтор {
 struct Пуск {
     std::string программа = "/proc/self/exe";
     std::vector<std::string> аргументы;
-    std::string окно_зонда;  // set: another program, probed for this window, started
-                             // in an empty folder of its own each time, as at a first
-                             // start (a lock left by the probe's quick end stays behind)
+    std::string окно_зонда;    // set: another program, probed for this window, started
+                               // in an empty folder of its own each time, as at a first
+                               // start (a lock left by the probe's quick end stays behind)
+    bool счёт_команд = false;  // the probed program run under callgrind, which counts
+                               // the instructions of all its threads
 };
+
+// Callgrind, where it is installed: valgrind on PATH.
+std::string найти_valgrind() {
+    const QString путь = QStandardPaths::findExecutable(QStringLiteral("valgrind"));
+    return путь.isEmpty() ? std::string() : QFile::encodeName(путь).toStdString();
+}
+
+// The instructions counted in callgrind's file of the process `номер` (the
+// program itself: processes it forks write files of their own), or 0.
+double команд_callgrind(const QString& папка, pid_t номер) {
+    QFile ф(QDir(папка).filePath(QStringLiteral("callgrind.%1").arg(номер)));
+    if (!ф.open(QIODevice::ReadOnly)) return 0;
+    for (const QByteArray& строка : ф.readAll().split('\n')) {
+        if (строка.startsWith("summary:")) return строка.mid(8).trimmed().toDouble();
+    }
+    return 0;
+}
 
 Пуск ребёнка(std::vector<std::string> аргументы) {
     Пуск п;
@@ -318,8 +345,17 @@ struct Пуск {
 
 bool запустить(const Пуск& пуск_, const QString& журнал_ошибок, Повтор& итог) {
     std::vector<std::string> копии = пуск_.аргументы;
-    std::vector<char*> argv;
+    const QTemporaryDir папка_счёта;
     std::string программа = пуск_.программа;
+    if (пуск_.счёт_команд) {
+        копии.insert(копии.begin(),
+                     {"--tool=callgrind",
+                      "--callgrind-out-file=" +
+                          QFile::encodeName(папка_счёта.path()).toStdString() + "/callgrind.%p",
+                      программа});
+        программа = найти_valgrind();
+    }
+    std::vector<char*> argv;
     argv.push_back(программа.data());
     for (std::string& а : копии) argv.push_back(а.data());
     argv.push_back(nullptr);
@@ -386,6 +422,13 @@ bool запустить(const Пуск& пуск_, const QString& журнал_�
         значения.count("заполнено") ? (значения["заполнено"] - начало) / 1e6 : итог.мс;
     итог.рост_мб = значения["рост_кб"] / 1024.0;
     итог.пик_мб = (зонд ? значения["пик_кб"] : значения["пик_программы_кб"]) / 1024.0;
+    итог.потоков = static_cast<double>(значения["потоков"]);
+    итог.переключений = static_cast<double>(значения["переключений"]);
+    итог.вытеснений = static_cast<double>(значения["вытеснений"]);
+    if (пуск_.счёт_команд) {
+        итог.команд = команд_callgrind(папка_счёта.path(), ребёнок) / 1e6;
+        if (итог.команд <= 0) return false;
+    }
     return true;
 }
 
@@ -463,6 +506,8 @@ bool замерить(int кругов, int занятых, const QString& по�
     const std::string п = полный.toStdString(), е = пустой.toStdString();
     const Пуск пол{VREMIKS_FLOOR, {}, "пол"};
     const Пуск программа{VREMIKS_PROGRAM, {}, окна::Титул::имя.toStdString()};
+    Пуск пол_счёт = пол, программа_счёт = программа;
+    пол_счёт.счёт_команд = программа_счёт.счёт_команд = true;
     std::vector<Замер> замеры = {
         {"пол", пол, {}},
         {"титул", программа, {}},
@@ -473,7 +518,14 @@ bool замерить(int кругов, int занятых, const QString& по�
         {"целиком", ребёнка({"--ребёнок", "отчет_целиком", п}), {}},
         {"по_шагам", ребёнка({"--ребёнок", "отчет_по_шагам", п}), {}},
         {"диаграммы", ребёнка({"--ребёнок", "диаграммы", п}), {}},
+        {"пол_команды", пол_счёт, {}},
+        {"титул_команды", программа_счёт, {}},
     };
+    // The instructions to the first image vary by a few tenths of a per cent from
+    // run to run, wall time by far more: a pair in each of the first rounds is enough.
+    const bool есть_valgrind = !найти_valgrind().empty();
+    constexpr int кругов_счёта = 5;
+    const std::size_t первый_счёт = замеры.size() - 2;
     const QString журнал = QDir(полный).filePath(QStringLiteral("../ребёнок.txt"));
     auto один = [&](Замер& з) {
         Повтор п_;
@@ -507,8 +559,14 @@ bool замерить(int кругов, int занятых, const QString& по�
             const Нагрузка нагрузка(занятых);
             if (!пары(2, 3, к)) return false;
         }
-        for (std::size_t i = 4; i < замеры.size(); ++i) {
+        for (std::size_t i = 4; i < первый_счёт; ++i) {
             if (!один(замеры[i])) return false;
+        }
+        if (есть_valgrind && к < кругов_счёта) {
+            const bool пол_первым = к % 2 == 0;
+            if (!один(замеры[первый_счёт + (пол_первым ? 0 : 1)]) ||
+                !один(замеры[первый_счёт + (пол_первым ? 1 : 0)]))
+                return false;
         }
     }
     auto ряд = [&](const char* что, double Повтор::*поле) {
@@ -573,6 +631,22 @@ bool замерить(int кругов, int занятых, const QString& по�
         строка("  от показа окна (Expose) до рисунка: пол, мс", мс(пол_.c_str(), &Повтор::лаг_мс));
         строка("  от показа окна (Expose) до рисунка: программа, мс",
                мс(титул_.c_str(), &Повтор::лаг_мс));
+        строка("  потоков при рисунке: пол, программа",
+               QStringLiteral("%1, %2")
+                   .arg(медиана(ряд(пол_.c_str(), &Повтор::потоков)))
+                   .arg(медиана(ряд(титул_.c_str(), &Повтор::потоков))),
+               медиана(ряд(титул_.c_str(), &Повтор::потоков)) <=
+                       медиана(ряд(пол_.c_str(), &Повтор::потоков))
+                   ? "цель: не больше пола: в цели"
+                   : "цель: не больше пола: ВНЕ ЦЕЛИ");
+        строка("  переключений (ожиданий) к рисунку: пол, программа",
+               QStringLiteral("%1, %2")
+                   .arg(медиана(ряд(пол_.c_str(), &Повтор::переключений)))
+                   .arg(медиана(ряд(титул_.c_str(), &Повтор::переключений))));
+        строка("  вытеснений к рисунку: пол, программа",
+               QStringLiteral("%1, %2")
+                   .arg(медиана(ряд(пол_.c_str(), &Повтор::вытеснений)))
+                   .arg(медиана(ряд(титул_.c_str(), &Повтор::вытеснений))));
     }
     {
         const double пик_пола = медиана(ряд("пол", &Повтор::пик_мб));
@@ -582,6 +656,19 @@ bool замерить(int кругов, int занятых, const QString& по�
         строка("  программа / пол, отношение медиан",
                QString::number(пик_программы / пик_пола, 'f', 3),
                (std::string("цель ≤ 1,2: ") + цель({пик_программы / пик_пола}, 1.2)).c_str());
+    }
+    if (есть_valgrind) {
+        const auto пол_ = ряд("пол_команды", &Повтор::команд);
+        const auto титул_ = ряд("титул_команды", &Повтор::команд);
+        const double о = медиана(титул_) / медиана(пол_);
+        std::printf("команды процессора от exec до нарисованного окна (callgrind, %zu пар):\n",
+                    пол_.size());
+        строка("пол, млн команд", разброс(пол_, 2));
+        строка("программа, млн команд", разброс(титул_, 2));
+        строка("программа / пол, отношение медиан", QString::number(о, 'f', 4),
+               (std::string("цель ≤ 1,01: ") + цель({о}, 1.01)).c_str());
+    } else {
+        std::printf("команды процессора не сосчитаны: valgrind не установлен\n");
     }
     std::printf("\nОкно диаграмм из отчёта, первое открытие (с загрузкой библиотеки):\n");
     строка("32767 сеансов, от щелчка по «Диаграмма» до окна, мс", мс("диаграммы"));

@@ -4,10 +4,13 @@
 // platform first exposed it (for an X server: mapped it) and when its first
 // paint was done and the X server had the image (a round trip after the paint).
 // Then it writes one line to the descriptor VREMIKS_PROBE_FD and ends the
-// process: "показано=NS готово=NS пик_кб=KB" (CLOCK_MONOTONIC nanoseconds, the
-// peak resident size).
+// process: "показано=NS готово=NS пик_кб=KB потоков=N переключений=N
+// вытеснений=N" (CLOCK_MONOTONIC nanoseconds; the peak resident size; the
+// threads alive then; the times the process's threads, those ended included,
+// gave up the processor to wait, and were made to give it up).
 
 #include <dlfcn.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -31,11 +34,13 @@ std::int64_t сейчас_нс() {
         .count();
 }
 
-long пик_кб() {
+// A figure of /proc/self/status ("VmHWM", "Threads"), or -1.
+long из_состояния(const QByteArray& что) {
     QFile ф(QStringLiteral("/proc/self/status"));
     if (!ф.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& строка : ф.readAll().split('\n')) {
-        if (строка.startsWith("VmHWM:")) return строка.mid(6).trimmed().split(' ')[0].toLong();
+        if (строка.startsWith(что + ':'))
+            return строка.mid(что.size() + 1).trimmed().split(' ')[0].toLong();
     }
     return -1;
 }
@@ -66,11 +71,17 @@ class Зонд : public QObject {
     void сообщить() const {
         дождаться_сервера();
         const std::int64_t готово = сейчас_нс();
-        const long пик = пик_кб();
+        rusage процесс{};
+        getrusage(RUSAGE_SELF, &процесс);
+        const long пик = из_состояния("VmHWM");
+        const long потоков = из_состояния("Threads");
         const int fd = qEnvironmentVariableIntValue("VREMIKS_PROBE_FD");
         if (FILE* вывод = fdopen(fd, "w")) {
-            std::fprintf(вывод, "показано=%lld готово=%lld пик_кб=%ld\n",
-                         static_cast<long long>(показано_), static_cast<long long>(готово), пик);
+            std::fprintf(вывод,
+                         "показано=%lld готово=%lld пик_кб=%ld потоков=%ld переключений=%ld "
+                         "вытеснений=%ld\n",
+                         static_cast<long long>(показано_), static_cast<long long>(готово), пик,
+                         потоков, процесс.ru_nvcsw, процесс.ru_nivcsw);
             std::fflush(вывод);
         }
         _exit(0);

@@ -204,6 +204,13 @@ TEST_F(Облик, титульное_окно_рисует_свою_карти�
     }
     // Globe, clock, card and coins cover a good part of the window.
     EXPECT_GT(другого_цвета, снимок.width() * снимок.height() / 5);
+    // The button's face colour fills its whole rectangle over the picture, the
+    // corners outside its rounded bevel too.
+    const QRect место_кнопки = титул->findChild<QWidget*>(QStringLiteral("Меню"))->geometry();
+    for (const QPoint угол : {место_кнопки.topLeft(), место_кнопки.topRight(),
+                              место_кнопки.bottomLeft(), место_кнопки.bottomRight()}) {
+        EXPECT_EQ(снимок.pixel(угол), QColor("#C0C0C0").rgb()) << угол.x() << ", " << угол.y();
+    }
 
     // What the window shows is the SVG picture at its size, around the button:
     // at the sizes the build drew it for (96 and 192 dots per inch), and at any

@@ -581,9 +581,14 @@ QWidget* загрузить(const QString& имя) {
 }
 
 QWidget* показать(const QString& имя) {
+    const QWidget* уже = найти(имя);
+    const bool был_на_экране = уже && уже->isVisible();
     QWidget* w = загрузить(имя);
     w->show();
-    w->raise();
+    // A window mapped now is on top already; raising it as well makes Qt look
+    // for its frame before the window manager has made one, in several round
+    // trips to the X server ahead of the first picture.
+    if (был_на_экране) w->raise();
     w->activateWindow();
     return w;
 }

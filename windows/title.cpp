@@ -46,6 +46,15 @@ class Титульное_окно : public QWidget {
         // The picture covers every pixel of the window, background included, so
         // Qt fills nothing first: the window is drawn once, whole.
         setAttribute(Qt::WA_OpaquePaintEvent);
+        // The window itself is centred, its frame being the window manager's,
+        // and before its X window is made: placed once that is there, it would
+        // make Qt look for a frame that no window manager has made yet, in
+        // several round trips to the X server ahead of the first picture.
+        if (const QScreen* экран = screen()) {
+            QRect место(QPoint(), size());
+            место.moveCenter(экран->availableGeometry().center());
+            setGeometry(место);
+        }
         setFont(формы::шрифт_форм());
         формы::добавить(this, {.вид = формы::Вид::Кнопка,
                                .имя = Меню,
@@ -67,14 +76,6 @@ class Титульное_окно : public QWidget {
         const QRect где = событие->rect();
         p.drawImage(где, снимок_,
                     QRectF(QPointF(где.topLeft()) * масштаб, QSizeF(где.size()) * масштаб));
-    }
-
-    void showEvent(QShowEvent*) override {
-        if (const QScreen* экран = screen()) {
-            QRect r = frameGeometry();
-            r.moveCenter(экран->availableGeometry().center());
-            move(r.topLeft());
-        }
     }
 
   private:

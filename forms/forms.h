@@ -118,7 +118,8 @@ void зарегистрировать(const QString& имя, std::function<QWidg
 QWidget* загрузить(const QString& имя);
 // The open instance, or nullptr.
 QWidget* найти(const QString& имя);
-// Loads when needed, shows, raises; never a second copy.
+// Loads when needed and shows, on top (one already shown is raised); never a
+// second copy.
 QWidget* показать(const QString& имя);
 // The same for a window that opens over another one: when it opens now (or was
 // only loaded, to be filled) it stands in the middle of the open window `над`

@@ -52,23 +52,35 @@ class Построитель {
     // Cuts the buffer down to what was written.
     void закончить() { текст_.truncate(п_ - текст_.constData()); }
 
-    void строка(int номер, const Тип_сеанс& с) {
+    // With `начала`, where each column's piece starts in the line goes there.
+    void строка(int номер, const Тип_сеанс& с, std::array<int, столбцов>* начала = nullptr) {
         // A shown number takes at most 14 characters and the separator, its blanks
         // at most 12; the rest of the line besides the day name stays below 64.
         // A remembered number is copied whole, so room for one more behind the line.
         обеспечить(64 + с.День.size() + 10 * (26 + разделитель_.size()) + наибольший_показ);
+        const QChar* начало = п_;
+        const auto отметить = [&](int столбец) {
+            if (начала) (*начала)[столбец] = static_cast<int>(п_ - начало);
+        };
         пробелы(ширина_номера, число_номера(номер));
+        отметить(1);
         написать(с.День);
         пробелы(ширина_дня, static_cast<int>(с.День.size()));
+        отметить(2);
         пробелы(ширина_часа, число(с.Начало_час));
         разделитель_времени_();
         пробелы(ширина_минуты, число(с.Начало_мин));
+        отметить(3);
         пробелы(ширина_часа, число(с.Конец_час));
         разделитель_времени_();
         пробелы(ширина_минуты, число(с.Конец_мин));
+        отметить(4);
         пробелы(ширина_времени, число(с.Часов));
+        отметить(5);
         пробелы(ширина_тарифа, число(с.Тариф_ср));
+        отметить(6);
         пробелы(ширина_расхода, число(с.Потрачено));
+        отметить(7);
         // The balance changes with every session: nothing to remember.
         число_заново(с.Остаток);
         *п_++ = QChar(конец_строки);
@@ -269,6 +281,14 @@ QString текст_отчета(int число_сеансов, std::span<const �
     }
     п.закончить();
     return текст;
+}
+
+std::array<int, столбцов> начала_столбцов(int номер, const Тип_сеанс& сеанс) {
+    QString текст;
+    Построитель п(текст, 96);
+    std::array<int, столбцов> начала{};
+    п.строка(номер, сеанс, &начала);
+    return начала;
 }
 
 std::array<Столбец, столбцов> столбцы() {

@@ -44,4 +44,8 @@ struct Столбец {
 inline constexpr int столбцов = 8;
 std::array<Столбец, столбцов> столбцы();
 
+// Where each column's piece starts in the line of session `номер`, in characters:
+// a number below 1 or beyond its column moves the pieces after it.
+std::array<int, столбцов> начала_столбцов(int номер, const Тип_сеанс& сеанс);
+
 }  // namespace отчет

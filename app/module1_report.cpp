@@ -107,6 +107,23 @@ class Строки_отчета final : public формы::Источник_ст
         return длины_[static_cast<std::size_t>(номер)];
     }
 
+    // The column of a session's line a character stands in, from where the
+    // report put each piece of that line.
+    int столбец(qsizetype номер, qsizetype знак) const override {
+        if (номер < 0 || номер >= сеансов_ || знак < 0 || знак >= длина(номер)) return -1;
+        const Тип_сеанс запись = хранилище::раскодировать_сеанс(
+            std::span(журнал_.data() + static_cast<std::size_t>(номер) * хранилище::длина_сеанс,
+                      хранилище::длина_сеанс));
+        const QLocale прежняя;
+        const bool другая = прежняя != локаль_;
+        if (другая) QLocale::setDefault(локаль_);
+        const auto начала = отчет::начала_столбцов(static_cast<int>(номер + 1), запись);
+        if (другая) QLocale::setDefault(прежняя);
+        int столбец = 0;
+        while (столбец + 1 < отчет::столбцов && начала[столбец + 1] <= знак) ++столбец;
+        return столбец;
+    }
+
     // The listed sessions: slots 1 to сеансов() of the log as read.
     const std::vector<std::uint8_t>& журнал() const { return журнал_; }
     int сеансов() const { return сеансов_; }

@@ -604,6 +604,10 @@ class Молча_при_фокусе : public QObject {
 
 }  // namespace
 
+void сообщить(QAccessibleEvent* событие) {
+    сообщить_читателям(событие);
+}
+
 void слушать(std::function<void(QAccessibleEvent*)> с) {
     слушатель() = std::move(с);
 }

@@ -48,6 +48,9 @@ void молча(QLineEdit* поле, const std::function<void()>& что);
 // selection Qt sets and clears as the focus comes and goes is made silently.
 void молча_при_фокусе(QLineEdit* поле);
 
+// Sends screen readers an event of the forms' own (and the listener below).
+void сообщить(QAccessibleEvent* событие);
+
 // Every event the forms send screen readers of their own (beyond Qt's) also
 // goes to `слушатель`, for tests, where no reader is there to take it; an empty
 // function stops that.

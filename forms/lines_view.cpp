@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleHints>
@@ -17,6 +18,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+
+#include "forms/accessible.h"
 
 namespace формы {
 
@@ -223,6 +226,53 @@ class Текст_для_читателя final : public QAccessibleWidget, publi
     }
 };
 
+// A part of the box that is no widget: its status line, never shown, the one
+// message in it and the message's text, where a reader hears the caption of the
+// column a word stands in. Orca says a notification inside a status bar by the
+// labels in it alone, after what the move itself made it say, and shows that
+// text on a braille display.
+class Часть final : public QAccessibleInterface {
+  public:
+    Часть(Просмотр_строк* вид, QAccessible::Role роль, QAccessible::Id родитель)
+        : вид_(вид), роль_(роль), родитель_(родитель) {}
+
+    bool isValid() const override { return вид_ != nullptr; }
+    QObject* object() const override { return nullptr; }
+    QWindow* window() const override { return вид_ ? вид_->window()->windowHandle() : nullptr; }
+    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+    // The status line is the box's; the box does not list it among its parts.
+    QAccessibleInterface* parent() const override {
+        if (родитель_ != 0) return QAccessible::accessibleInterface(родитель_);
+        return вид_ ? QAccessible::queryAccessibleInterface(вид_.data()) : nullptr;
+    }
+    QAccessibleInterface* child(int номер) const override {
+        return номер == 0 && часть != 0 ? QAccessible::accessibleInterface(часть) : nullptr;
+    }
+    int childCount() const override { return часть != 0 ? 1 : 0; }
+    int indexOfChild(const QAccessibleInterface* ч) const override {
+        return ч && ч == child(0) ? 0 : -1;
+    }
+    QString text(QAccessible::Text что) const override {
+        return что == QAccessible::Name ? имя : QString();
+    }
+    void setText(QAccessible::Text, const QString&) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return роль_; }
+    QAccessible::State state() const override {
+        QAccessible::State с;
+        с.invisible = роль_ == QAccessible::StatusBar;
+        return с;
+    }
+
+    QAccessible::Id часть = 0;  // the one part inside, if any
+    QString имя;
+
+  private:
+    QPointer<Просмотр_строк> вид_;
+    QAccessible::Role роль_;
+    QAccessible::Id родитель_;
+};
+
 QAccessibleInterface* интерфейс_просмотра(const QString&, QObject* объект) {
     if (auto* вид = dynamic_cast<Просмотр_строк*>(объект)) return new Текст_для_читателя(вид);
     return nullptr;
@@ -242,8 +292,15 @@ QAccessibleInterface* интерфейс_просмотра(const QString&, QObj
     обновить_полосы();
 }
 
+Просмотр_строк::~Просмотр_строк() {
+    for (const QAccessible::Id ид : части_) {
+        if (ид != 0) QAccessible::deleteAccessibleInterface(ид);
+    }
+}
+
 void Просмотр_строк::показать(std::shared_ptr<const Источник_строк> источник, QChar разделитель) {
     источник_ = std::move(источник);
+    строка_подписи_ = -1;
     разделитель_ = разделитель;
     якорь_ = курсор_ = {};
     начала_ = {0};
@@ -332,6 +389,51 @@ void Просмотр_строк::сообщить_читателю(Место �
             static_cast<int>(смещение(std::max(якорь_, курсор_))));
         QAccessible::updateAccessibility(&выделение);
     }
+}
+
+void Просмотр_строк::подписать_столбцы(QStringList подписи) {
+    подписи_ = std::move(подписи);
+}
+
+QString Просмотр_строк::подпись_слова(Место от, Место до) const {
+    if (!источник_ || от.строка != до.строка) return {};
+    const QString т = строка(от.строка);
+    for (qsizetype к = std::max<qsizetype>(от.знак, 0); к < std::min(до.знак, т.size()); ++к) {
+        if (пробел(т[к])) continue;
+        const int столбец = источник_->столбец(от.строка, к);
+        return столбец >= 0 && столбец < подписи_.size() ? подписи_[столбец] : QString();
+    }
+    return {};
+}
+
+void Просмотр_строк::сказать_столбец(Место от, Место до) {
+    const QString подпись = подпись_слова(от, до);
+    if (подпись.isEmpty()) {
+        // Over a line end or blanks: the next word is told its caption again.
+        строка_подписи_ = -1;
+        return;
+    }
+    const int столбец = static_cast<int>(подписи_.indexOf(подпись));
+    if (от.строка == строка_подписи_ && столбец == столбец_подписи_) return;
+    строка_подписи_ = от.строка;
+    столбец_подписи_ = столбец;
+    if (части_[0] == 0) {
+        // The status line, its message, the message's text.
+        QAccessible::Id родитель = 0;
+        Часть* выше = nullptr;
+        const QAccessible::Role роли[] = {QAccessible::StatusBar, QAccessible::Notification,
+                                          QAccessible::StaticText};
+        for (std::size_t i = 0; i < части_.size(); ++i) {
+            auto* часть = new Часть(this, роли[i], родитель);
+            родитель = части_[i] = QAccessible::registerAccessibleInterface(часть);
+            if (выше) выше->часть = родитель;
+            выше = часть;
+        }
+    }
+    static_cast<Часть*>(QAccessible::accessibleInterface(части_[2]))->имя = подпись;
+    // Shown anew, the message is said.
+    QAccessibleEvent событие(QAccessible::accessibleInterface(части_[1]), QAccessible::ObjectShow);
+    доступность::сообщить(&событие);
 }
 
 QString Просмотр_строк::текст_между(const Источник_строк& источник, Место от, Место до) {
@@ -626,8 +728,17 @@ void Просмотр_строк::keyPressEvent(QKeyEvent* е) {
             default:
                 break;
         }
+        const Место было = курсор_;
         поставить_курсор(м, выделяя);
         if (выделяя) выделение_для_мыши();
+        const bool по_словам =
+            х.ход == QKeySequence::MoveToNextWord || х.ход == QKeySequence::MoveToPreviousWord;
+        if (по_словам && !выделяя) {
+            // The word a reader reads is the one the cursor went over.
+            сказать_столбец(std::min(было, курсор_), std::max(было, курсор_));
+        } else {
+            строка_подписи_ = -1;
+        }
         return;
     }
     // Nothing typed is kept: the key goes on to the window (Enter, Escape, Tab).
@@ -640,6 +751,7 @@ void Просмотр_строк::mousePressEvent(QMouseEvent* е) {
         return;
     }
     поставить_курсор(место_в_точке(е->position().toPoint()), е->modifiers() & Qt::ShiftModifier);
+    строка_подписи_ = -1;
     тянем_ = true;
     мышь_ = е->position().toPoint();
 }

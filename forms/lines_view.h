@@ -11,6 +11,8 @@
 #include <QAbstractScrollArea>
 #include <QBasicTimer>
 #include <QString>
+#include <QStringList>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -27,6 +29,13 @@ class Источник_строк {
     // The number of characters of a line; a source that knows it without making
     // the line says so.
     virtual qsizetype длина(qsizetype номер) const { return строка(номер).size(); }
+    // For lines laid out as the rows of a table: the column, from 0, the character
+    // at `знак` of line `номер` stands in; -1 where there is none.
+    virtual int столбец(qsizetype номер, qsizetype знак) const {
+        (void)номер;
+        (void)знак;
+        return -1;
+    }
 };
 
 // Without Q_OBJECT (moc takes no Cyrillic names): found by its name and told
@@ -41,6 +50,9 @@ class Просмотр_строк : public QAbstractScrollArea {
     };
 
     explicit Просмотр_строк(QWidget* родитель = nullptr);
+    ~Просмотр_строк() override;
+    Просмотр_строк(const Просмотр_строк&) = delete;
+    Просмотр_строк& operator=(const Просмотр_строк&) = delete;
 
     // Shows the lines of `источник`, whose text separates them by `разделитель`;
     // scrolled to the top, nothing selected.
@@ -75,6 +87,15 @@ class Просмотр_строк : public QAbstractScrollArea {
     qsizetype знаков() const;
     qsizetype смещение(Место место) const;
     Место место_смещения(qsizetype смещение) const;
+
+    // The captions of the source's columns. A reader moving by words (Ctrl and
+    // an arrow) is told, after the word it read, the caption of that word's
+    // column, as a message of the box's status line, which is never shown; a
+    // word of the column told last on that line gets none.
+    void подписать_столбцы(QStringList подписи);
+    // The caption told for the word between two places of a line (the first
+    // character of the run that is no blank), or nothing.
+    QString подпись_слова(Место от, Место до) const;
 
     // Where the character at `место` is drawn, in the viewport's coordinates:
     // its left edge, the row's top and height.
@@ -112,6 +133,7 @@ class Просмотр_строк : public QAbstractScrollArea {
     void выделение_для_мыши() const;
     void досчитать_начала(qsizetype до_строки) const;
     void сообщить_читателю(Место прежний_курсор, Место прежний_якорь) const;
+    void сказать_столбец(Место от, Место до);
 
     std::shared_ptr<const Источник_строк> источник_;
     QChar разделитель_ = QChar(u'\n');
@@ -123,6 +145,14 @@ class Просмотр_строк : public QAbstractScrollArea {
     // Where each line starts in the text a screen reader reads, for the lines
     // whose lengths it needed so far.
     mutable std::vector<qsizetype> начала_;
+    QStringList подписи_;
+    // The line and column whose caption a reader was told last; none after a
+    // move other than by words.
+    qsizetype строка_подписи_ = -1;
+    int столбец_подписи_ = -1;
+    // The status line that tells the captions, its message and the message's
+    // text, as screen readers know them (QAccessible::Id), once made.
+    std::array<unsigned, 3> части_{};
     bool тянем_ = false;
     QPoint мышь_;
     QBasicTimer прокрутка_мышью_;

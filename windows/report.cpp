@@ -211,12 +211,15 @@ class Закрытие_диаграмм : public QObject {
 };
 
 // A reader moving line by line learns which number is which: the captions are
-// said with the report as the cursor comes into it, in their order.
+// said with the report as the cursor comes into it, in their order, and word by
+// word with the words of their columns.
 void пояснить_столбцы(формы::Просмотр_строк* вывод) {
     QStringList все;
     for (const Подпись& п : подписи) все << QString::fromUtf8(п.надпись);
     вывод->setAccessibleDescription(
         QStringLiteral("Столбцы: %1").arg(все.join(QStringLiteral("; "))));
+    // Moving by words, the reader hears each column's caption after its first word.
+    вывод->подписать_столбцы(все);
 }
 
 }  // namespace

@@ -436,3 +436,113 @@ TEST_F(Окно_сохранения, по_русски_с_папкой_для_�
 }
 
 }  // namespace
+
+// The messages the report's status line gives a reader, one a word key: the
+// caption it tells, or nothing.
+class Подписи_слов {
+  public:
+    Подписи_слов() {
+        формы::доступность::слушать([this](QAccessibleEvent* е) {
+            if (е->type() != QAccessible::ObjectShow) return;
+            QAccessibleInterface* и = е->accessibleInterface();
+            ASSERT_NE(и, nullptr);
+            // A notification of a status line never shown, inside the report box,
+            // whose text is a label in it.
+            EXPECT_EQ(и->role(), QAccessible::Notification);
+            EXPECT_TRUE(и->text(QAccessible::Name).isEmpty());
+            ASSERT_NE(и->parent(), nullptr);
+            EXPECT_EQ(и->parent()->role(), QAccessible::StatusBar);
+            EXPECT_TRUE(и->parent()->state().invisible);
+            EXPECT_EQ(и->parent()->parent()->object(), Отчет11::ВыводОтчета());
+            ASSERT_EQ(и->childCount(), 1);
+            EXPECT_EQ(и->child(0)->role(), QAccessible::StaticText);
+            сказано << и->child(0)->text(QAccessible::Name);
+        });
+    }
+    ~Подписи_слов() { формы::доступность::слушать({}); }
+    Подписи_слов(const Подписи_слов&) = delete;
+    Подписи_слов& operator=(const Подписи_слов&) = delete;
+
+    // What the last key told, "" for nothing.
+    QString после(const std::function<void()>& клавиша) {
+        сказано.clear();
+        клавиша();
+        EXPECT_LE(сказано.size(), 1);
+        return сказано.value(0);
+    }
+
+    QStringList сказано;
+};
+
+TEST_F(Слышно, слово_отчета_говорит_подпись_своего_столбца) {
+    // Numbers below 1 and an empty day move the words after them.
+    записать_деньги(-12.3f, 3);
+    записать_журнал({{"Вторник", 9, 5, 10, 0, 0.92, 12, 11.04f, 62.71f},
+                     {"", 0, 0, 0, 0, 0, 0, 0, -12.3f},
+                     {"Среда", 0.5f, 0.25f, 21, 0, 20.75, 0.5, 10.38f, 7}});
+    в_меню();
+    нажать(окна::Меню::Отчет3);
+    формы::Просмотр_строк* вывод = Отчет11::ВыводОтчета();
+    вывод->setFocus();
+    ASSERT_EQ(вывод->строка(1).split(QLatin1Char(' '), Qt::SkipEmptyParts).size(), 11);
+    QAccessibleTextInterface* текст = интерфейс(вывод)->textInterface();
+    const QString весь_текст = текст->text(0, текст->characterCount());
+
+    const QString н = "Номер сеанса", д = "День недели", нач = "Начало сеанса",
+                  кон = "Окончание сеанса", вр = "Время сеанса", т = "Часовой тариф, руб/час",
+                  р = "Израсходованные деньги за сеанс, руб", о = "Остаток денег, руб";
+    struct Случай {
+        int строка;
+        QStringList вправо;  // word by word from the line's start: the caption told
+    };
+    const Случай случаи[] = {
+        {0, {н, д, нач, "", "", кон, "", "", вр, т, р, о}},
+        {1, {н, нач, "", "", кон, "", "", вр, т, р, о}},
+        {2, {н, д, нач, "", "", кон, "", "", вр, т, р, о}},
+    };
+    Подписи_слов подписи;
+    for (const Случай& с : случаи) {
+        SCOPED_TRACE(с.строка);
+        вывод->поставить_курсор({с.строка, 0});
+        for (int i = 0; i < с.вправо.size(); ++i) {
+            SCOPED_TRACE(i);
+            const qsizetype было = вывод->курсор().знак;
+            EXPECT_EQ(подписи.после([&] { клавиша(вывод, Qt::Key_Right, Qt::ControlModifier); }),
+                      с.вправо[i]);
+            // The word itself is read as the screen shows it, from where it starts.
+            const int где = static_cast<int>(вывод->смещение({с.строка, было}));
+            int начало = 0, конец = 0;
+            const QString слово =
+                текст->textAtOffset(где, QAccessible::WordBoundary, &начало, &конец);
+            EXPECT_EQ(начало, где);
+            EXPECT_EQ(слово, весь_текст.mid(начало, конец - начало));
+        }
+        EXPECT_EQ(вывод->курсор().знак, вывод->строка(с.строка).size());
+    }
+    // Back from the next line's start: the line end tells nothing, the last
+    // word its caption again, the one before its own.
+    вывод->поставить_курсор({1, 0});
+    EXPECT_EQ(подписи.после([&] { клавиша(вывод, Qt::Key_Left, Qt::ControlModifier); }), "");
+    EXPECT_EQ(подписи.после([&] { клавиша(вывод, Qt::Key_Left, Qt::ControlModifier); }), о);
+    EXPECT_EQ(подписи.после([&] { клавиша(вывод, Qt::Key_Left, Qt::ControlModifier); }), р);
+
+    // Selecting by words, or moving by other keys, tells nothing; after another
+    // key a word of the same column is told its caption again.
+    EXPECT_EQ(подписи.после(
+                  [&] { клавиша(вывод, Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier); }),
+              "");
+    EXPECT_TRUE(вывод->есть_выделение());
+    for (const Qt::Key к : {Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home, Qt::Key_End}) {
+        EXPECT_EQ(подписи.после([&] { клавиша(вывод, к); }), "");
+    }
+    вывод->поставить_курсор({0, 0});
+    EXPECT_EQ(подписи.после([&] { клавиша(вывод, Qt::Key_Right, Qt::ControlModifier); }), н);
+    клавиша(вывод, Qt::Key_Home);
+    EXPECT_EQ(подписи.после([&] { клавиша(вывод, Qt::Key_Right, Qt::ControlModifier); }), н);
+    // From a blank the word key goes over blanks alone: nothing to tell.
+    клавиша(вывод, Qt::Key_Left);
+    EXPECT_EQ(подписи.после([&] { клавиша(вывод, Qt::Key_Right, Qt::ControlModifier); }), "");
+    // The text a reader reads is the screen's, unchanged by all this.
+    EXPECT_EQ(текст->text(0, текст->characterCount()), весь_текст);
+    EXPECT_EQ(весь_текст, вывод->текст().replace(QChar(u'\r'), QChar(u'\n')));
+}

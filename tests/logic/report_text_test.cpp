@@ -163,6 +163,34 @@ TEST(Текст_отчета, столбцы_начинаются_там_где_
     }
 }
 
+// Where the pieces of a line start, for a reader told the column of a word:
+// numbers below 1, a sign, an empty day and a number wider than its column move
+// the pieces after them.
+TEST(Текст_отчета, начала_столбцов_там_где_их_куски_в_строке) {
+    struct Случай {
+        Тип_сеанс с;
+        QStringList куски;  // the first characters of the eight pieces
+    };
+    const Случай случаи[] = {
+        {пример(), {"1", "Понедельник", "17", "19", "2,5", "10,5", "26,25", "73,75"}},
+        {сеанс("Вторник", 0.5f, 0.25f, 1, 0, 0.75, 0.5, 0.38f, -12.3f),
+         {"1", "Вторник", "0,5", "1", "0,75", "0,5", "0,38", "-12,3"}},
+        {сеанс("", 9, 5, 10, 0, 0.92, 12, 11.04f, 62.71f),
+         {"1", "", "9", "10", "0,92", "12", "11,04", "62,71"}},
+        {сеанс("Среда", 1, 0, 2, 0, 1, 123456789012.0, 1, 2),
+         {"1", "Среда", "1", "2", "1", "123456800000", "1", "2"}},
+    };
+    for (const Случай& к : случаи) {
+        const QString строка = отчет_из(1, {к.с});
+        SCOPED_TRACE(строка.toStdString());
+        const auto начала = отчет::начала_столбцов(1, к.с);
+        for (int i = 0; i < отчет::столбцов; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(строка.mid(начала[i], к.куски[i].size()), к.куски[i]);
+        }
+    }
+}
+
 // The line of a session written the plain way: each number's text as the windows
 // show it, then blanks up to its column's width, counted on its measured form (a
 // sign position, the separator as one point, no zero before the point below 1).

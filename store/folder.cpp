@@ -330,6 +330,16 @@ void найти(const char* имя, Обзор& обзор) {
 
 }  // namespace
 
+bool держит_другая_копия(int fd) {
+    struct flock кто {};
+    кто.l_type = F_WRLCK;
+    кто.l_whence = SEEK_SET;
+    // The kernel gives -1 as the process of a lock held by an open file
+    // description; a lock of a process (fcntl F_SETLK, lockf) names it.
+    return вызовы().fcntl_замок(fd, F_OFD_GETLK, &кто) == 0 && кто.l_type == F_WRLCK &&
+           кто.l_pid == -1;
+}
+
 Занятие занять_рабочую_папку() {
     освободить_рабочую_папку();
     Обзор обзор;

@@ -57,4 +57,10 @@ void держать_файл(Место& место);
 // saying why. Elsewhere nothing.
 void проверить_запись(const Место& место);
 
+// Whether another copy of the program holds the file open on `fd`: it stands
+// behind a write lock of the kind the copies take (one that belongs to an open
+// file description). Another program's lock on it (a spreadsheet that holds
+// the file it shows locks it with a lock of its process) is none of a copy's.
+bool держит_другая_копия(int fd);
+
 }  // namespace хранилище

@@ -2,7 +2,6 @@
 
 #include <fcntl.h>
 #include <strings.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,6 +9,7 @@
 
 #include "common/failure.h"
 #include "store/files.h"
+#include "store/folder.h"
 #include "store/in_place.h"
 #include "store/place.h"
 #include "store/replace.h"
@@ -51,20 +51,6 @@ bool один_из_рабочих(int fd) {
 }
 
 }  // namespace
-
-bool держит_другая_копия(int fd) {
-    // A write lock on the whole file, as fcntl's open-file-description locks see it.
-    struct flock замок {};
-    замок.l_type = F_WRLCK;
-    замок.l_whence = SEEK_SET;
-    if (::fcntl(fd, F_OFD_GETLK, &замок) == 0 && замок.l_type != F_UNLCK) return true;
-    // A flock: taken and at once given back where nobody holds it.
-    if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
-        ::flock(fd, LOCK_UN);
-        return false;
-    }
-    return errno == EWOULDBLOCK;
-}
 
 bool файл_данных(const std::string& путь) {
     const auto косая = путь.rfind('/');

@@ -36,8 +36,4 @@ struct Записано {
 // whatever the letter case).
 bool файл_данных(const std::string& путь);
 
-// Whether another copy of the program holds the file open on `fd`: a lock
-// that copy keeps on it is seen by a test that takes nothing for good.
-bool держит_другая_копия(int fd);
-
 }  // namespace хранилище

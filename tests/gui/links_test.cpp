@@ -600,4 +600,24 @@ TEST_F(Ссылки, отчет_не_пишет_в_файл_который_де�
     убрать("другая");
 }
 
+// A spreadsheet that shows the table saved before holds it with a lock of its
+// process: that is no copy of the program, and the new table replaces it.
+TEST_F(Ссылки, отчет_заменяет_таблицу_которую_держит_электронная_таблица) {
+    три_файла(".", ::geteuid(), ::getegid(), 0644);
+    const QString здесь = QDir::currentPath();
+    тест::записать_файл("отчет.csv", байты_из("прежняя таблица"));
+    const int fd = ::open("отчет.csv", O_RDWR);
+    ASSERT_GE(fd, 0);
+    struct flock замок {};
+    замок.l_type = F_WRLCK;
+    замок.l_whence = SEEK_SET;
+    // A lock of this process still stands in the way of the open-file locks
+    // the program looks for, as another process's would.
+    ASSERT_EQ(::fcntl(fd, F_SETLK, &замок), 0);
+    шаги("отчет=" + здесь + "/отчет.csv");
+    ::close(fd);
+    EXPECT_EQ(сообщения, QStringList{"Отчет сохранен в файл «" + здесь + "/отчет.csv»."});
+    EXPECT_NE(тест::байты_файла("отчет.csv"), байты_из("прежняя таблица"));
+}
+
 }  // namespace
